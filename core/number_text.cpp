@@ -1,0 +1,282 @@
+#include "core/number_text.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <langinfo.h>
+#include <limits>
+#include <locale.h>
+#include <system_error>
+
+namespace ulmero {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Walks a text as if every blank had been removed from it beforehand.
+class Reader {
+  public:
+    explicit Reader(std::string_view text) : text_(text) { SkipBlanks(); }
+
+    // '\0' at the end: no rule of the number grammar accepts it, so it ends a number like any other
+    // character that cannot continue it.
+    char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+    void Next() {
+        ++pos_;
+        SkipBlanks();
+    }
+    std::size_t Position() const { return pos_; }
+    std::size_t BlanksSkipped() const { return blanks_; }
+
+  private:
+    void SkipBlanks() {
+        while (pos_ < text_.size() && IsBlank(text_[pos_])) {
+            ++pos_;
+            ++blanks_;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::size_t blanks_ = 0;
+};
+
+int DigitValue(char c, int base) {
+    int value = -1;
+    if (IsDigit(c)) {
+        value = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+        value = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+        value = c - 'A' + 10;
+    }
+    return value < base ? value : -1;
+}
+
+// "&H" and "&O" numbers, read after the prefix. Up to 16 bits they are 16-bit two's complement, up to
+// 32 bits 32-bit two's complement; a wider value is itself, rounded to the nearest double.
+double ReadRadixNumber(Reader reader, int base) {
+    const int bitsPerDigit = base == 16 ? 4 : 3;
+    std::uint64_t top = 0; // the leading bits, at most 64 of them
+    int droppedBits = 0;   // bits below `top`, beyond what it can hold
+    bool droppedNonZero = false;
+    for (int digit; (digit = DigitValue(reader.Peek(), base)) >= 0; reader.Next()) {
+        if ((top >> (64 - bitsPerDigit)) == 0) {
+            top = (top << bitsPerDigit) | static_cast<std::uint64_t>(digit);
+        } else {
+            droppedBits += bitsPerDigit;
+            droppedNonZero |= digit != 0;
+            if (droppedBits > 2048) { // already far beyond the double range
+                return std::numeric_limits<double>::infinity();
+            }
+        }
+    }
+    if (droppedBits == 0 && top <= 0xFFFF) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(top));
+    }
+    if (droppedBits == 0 && top <= 0xFFFFFFFF) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(top));
+    }
+    // `top` has at least 61 significant bits here, so its lowest bit lies well below the 53 that a
+    // double keeps: folding the dropped bits into it as a sticky bit makes the one rounding exact.
+    if (droppedNonZero) {
+        top |= 1;
+    }
+    return std::ldexp(static_cast<double>(top), droppedBits);
+}
+
+// The magnitude of a decimal number that std::from_chars found out of range: overflow when its leading
+// digit stands at or above the units, underflow otherwise.
+struct DecimalShape {
+    std::int64_t integerDigits = 0; // significant digits before the point
+    std::int64_t leadingZeros = 0;  // zeros after the point before the first significant digit
+    std::int64_t exponent = 0;      // saturated at +-kExponentLimit
+    static constexpr std::int64_t kExponentLimit = std::int64_t{1} << 40;
+
+    bool IsLarge() const {
+        const std::int64_t leading = integerDigits > 0 ? integerDigits - 1 : -(leadingZeros + 1);
+        return leading + exponent >= 0;
+    }
+};
+
+double ReadDecimalNumber(std::string_view text, Reader reader) {
+    const std::size_t start = reader.Position();
+    const std::size_t blanksBefore = reader.BlanksSkipped();
+    const char sign = reader.Peek();
+    if (sign == '-' || sign == '+') {
+        reader.Next();
+    }
+
+    DecimalShape shape;
+    bool anyDigit = false;
+    bool significant = false;
+    for (; IsDigit(reader.Peek()); reader.Next()) {
+        anyDigit = true;
+        significant |= reader.Peek() != '0';
+        shape.integerDigits += significant ? 1 : 0;
+    }
+    if (reader.Peek() == '.') {
+        reader.Next();
+        for (; IsDigit(reader.Peek()); reader.Next()) {
+            anyDigit = true;
+            if (!significant && reader.Peek() == '0') {
+                ++shape.leadingZeros;
+            }
+            significant |= reader.Peek() != '0';
+        }
+    }
+    if (!anyDigit) {
+        return 0;
+    }
+    std::size_t end = reader.Position();
+    std::size_t blanksInside = reader.BlanksSkipped() - blanksBefore;
+
+    if (reader.Peek() == 'e' || reader.Peek() == 'E') {
+        Reader exponent = reader;
+        exponent.Next();
+        const bool negative = exponent.Peek() == '-';
+        if (negative || exponent.Peek() == '+') {
+            exponent.Next();
+        }
+        if (IsDigit(exponent.Peek())) {
+            for (; IsDigit(exponent.Peek()); exponent.Next()) {
+                if (shape.exponent < DecimalShape::kExponentLimit) {
+                    shape.exponent = shape.exponent * 10 + (exponent.Peek() - '0');
+                }
+            }
+            shape.exponent = negative ? -shape.exponent : shape.exponent;
+            end = exponent.Position();
+            blanksInside = exponent.BlanksSkipped() - blanksBefore;
+        }
+    }
+    // The blanks the reader skipped after the last character of the number are not part of it.
+    while (end > start && IsBlank(text[end - 1])) {
+        --end;
+        --blanksInside;
+    }
+
+    std::string_view number = text.substr(start, end - start);
+    std::string compact;
+    if (blanksInside > 0) {
+        compact.reserve(number.size() - blanksInside);
+        for (char c : number) {
+            if (!IsBlank(c)) {
+                compact.push_back(c);
+            }
+        }
+        number = compact;
+    }
+    if (number.front() == '+') { // std::from_chars takes only "-"
+        number.remove_prefix(1);
+    }
+
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        value = shape.IsLarge() ? std::numeric_limits<double>::infinity() : 0.0;
+        value = sign == '-' ? -value : value;
+    }
+    return value;
+}
+
+std::string Write(double value, int digits, std::string_view padding, std::string_view separator) {
+    if (value == 0) {
+        value = 0; // negative zero is written as zero
+    }
+    if (std::isnan(value)) {
+        return std::string(padding) + "NaN";
+    }
+    std::string text;
+    if (!std::signbit(value)) {
+        text = padding;
+    }
+    if (std::isinf(value)) {
+        return text + (value < 0 ? "-Infinity" : "Infinity");
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    for (const char* p = buffer; p != result.ptr; ++p) {
+        if (*p == '.') {
+            text += separator;
+        } else if (*p == 'e') {
+            text += 'E';
+        } else {
+            text += *p;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+double ParseNumber(std::string_view text) {
+    Reader reader(text);
+    if (reader.Peek() == '&') {
+        Reader radix = reader;
+        radix.Next();
+        const char prefix = radix.Peek();
+        if (prefix == 'H' || prefix == 'h' || prefix == 'O' || prefix == 'o') {
+            radix.Next();
+            return ReadRadixNumber(radix, prefix == 'H' || prefix == 'h' ? 16 : 8);
+        }
+        return 0;
+    }
+    return ReadDecimalNumber(text, reader);
+}
+
+float StoreAsSingle(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    // Halfway between the largest single and 2^128, where round-to-nearest gives the infinity.
+    constexpr double kOverflow = 0x1.ffffffp127;
+    if (std::fabs(value) > kLargest) {
+        const float limit =
+            std::fabs(value) < kOverflow ? std::numeric_limits<float>::max() : std::numeric_limits<float>::infinity();
+        return std::signbit(value) ? -limit : limit;
+    }
+    return static_cast<float>(value);
+}
+
+std::string InvariantPadded(double value) {
+    return Write(value, 15, " ", ".");
+}
+
+std::string LocaleSingle(float value, std::string_view decimalSeparator) {
+    // Rounding the exact widened value to 7 digits gives the same digits as rounding the single.
+    return Write(value, 7, "", decimalSeparator);
+}
+
+std::string LocaleDouble(double value, std::string_view decimalSeparator) {
+    return Write(value, 15, "", decimalSeparator);
+}
+
+std::string RegionalDecimalSeparator() {
+    const char* name = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            name = value;
+            break;
+        }
+    }
+    if (name == nullptr) {
+        return ".";
+    }
+    locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t{});
+    if (locale == locale_t{}) {
+        return ".";
+    }
+    std::string separator = nl_langinfo_l(RADIXCHAR, locale);
+    freelocale(locale);
+    return separator.empty() ? "." : separator;
+}
+
+} // namespace ulmero

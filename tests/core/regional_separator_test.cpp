@@ -1,0 +1,100 @@
+// The separator comes from locales compiled for these tests into the folder named by LOCPATH.
+#include "core/conversions.h"
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+using ulmero::RegionalDecimalSeparator;
+
+constexpr std::array<const char*, 3> kVariables{"LC_ALL", "LC_NUMERIC", "LANG"};
+
+// Sets the three locale variables for one test and puts the old values back afterwards.
+class LocaleEnvironment : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(nullptr, std::getenv("LOCPATH")) << "run through CTest, which compiles the test locales";
+        for (std::size_t i = 0; i < kVariables.size(); ++i) {
+            const char* value = std::getenv(kVariables[i]);
+            saved_[i] = value ? std::optional<std::string>(value) : std::nullopt;
+        }
+        Set(nullptr, nullptr, nullptr);
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < kVariables.size(); ++i) {
+            saved_[i] ? setenv(kVariables[i], saved_[i]->c_str(), 1) : unsetenv(kVariables[i]);
+        }
+    }
+    static void Set(const char* all, const char* numeric, const char* lang) {
+        const std::array<const char*, 3> values{all, numeric, lang};
+        for (std::size_t i = 0; i < kVariables.size(); ++i) {
+            values[i] ? setenv(kVariables[i], values[i], 1) : unsetenv(kVariables[i]);
+        }
+    }
+
+  private:
+    std::array<std::optional<std::string>, 3> saved_;
+};
+
+TEST_F(LocaleEnvironment, FollowsLcAllThenLcNumericThenLang) {
+    struct Case {
+        const char* all;
+        const char* numeric;
+        const char* lang;
+        const char* separator;
+    };
+    constexpr Case cases[] = {
+        {nullptr, nullptr, nullptr, "."},
+        {nullptr, nullptr, "de_DE.UTF-8", ","},
+        {nullptr, "de_DE.UTF-8", "C", ","},
+        {"C", "de_DE.UTF-8", "de_DE.UTF-8", "."},
+        {"de_DE.UTF-8", "C", "C", ","},
+        {"", "", "de_DE.UTF-8", ","}, // an empty variable counts as unset
+        {"ps_AF.UTF-8", nullptr, nullptr, "\u066b"},
+        {"POSIX", nullptr, "de_DE.UTF-8", "."},
+    };
+    for (const Case& c : cases) {
+        Set(c.all, c.numeric, c.lang);
+        EXPECT_EQ(c.separator, RegionalDecimalSeparator())
+            << "LC_ALL=" << (c.all ? c.all : "(unset)") << " LC_NUMERIC=" << (c.numeric ? c.numeric : "(unset)")
+            << " LANG=" << (c.lang ? c.lang : "(unset)");
+    }
+}
+
+TEST_F(LocaleEnvironment, FallsBackToAPointForLocalesItCannotLoad) {
+    for (const char* name : {"xx_YY.UTF-8", "de_DE.NOPE", "@@@", "../../../../etc/passwd", "/usr/lib/locale/C.utf8",
+                             "de_DE.UTF-8\x1b[31m", "\xff\xfe"}) {
+        Set(name, "de_DE.UTF-8", "de_DE.UTF-8");
+        EXPECT_EQ(".", RegionalDecimalSeparator()) << "LC_ALL=" << name;
+    }
+    const std::string longName(100000, 'x');
+    Set(longName.c_str(), nullptr, nullptr);
+    EXPECT_EQ(".", RegionalDecimalSeparator());
+}
+
+TEST_F(LocaleEnvironment, LeavesTheProcessLocaleAlone) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    Set("de_DE.UTF-8", nullptr, nullptr);
+    EXPECT_EQ(",", RegionalDecimalSeparator());
+    EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr));
+}
+
+TEST_F(LocaleEnvironment, ConvertWritesTheRegionalSeparatorInTheLocaleStylesOnly) {
+    using ulmero::Conversion;
+    Set(nullptr, nullptr, "de_DE.UTF-8");
+    EXPECT_EQ("298,5", ulmero::Convert(Conversion::CelsiusToKelvin, "25.5"));
+    EXPECT_EQ("22,04", ulmero::Convert(Conversion::KilosToPounds, "10"));
+    EXPECT_EQ(" 39.37", ulmero::Convert(Conversion::CentimetersToInches, "100"));
+    EXPECT_EQ("66", ulmero::Convert(Conversion::FeetToCentimeters, "2,5")); // "," still ends the number
+    Set("ps_AF.UTF-8", nullptr, nullptr);
+    EXPECT_EQ("1\u066b09", ulmero::Convert(Conversion::MetersToYards, "1"));
+}
+
+} // namespace
