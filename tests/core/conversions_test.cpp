@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ constexpr Case kCatalogueCases[] = {
     {C::MetersToYards, "100", "109"},
     {C::MetersToYards, "1", "1.09"},
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << ulmero::ConversionName(c.conversion) << "(\"" << c.input << "\") -> \"" << c.result << '"';
+}
 
 class CatalogueTest : public testing::TestWithParam<Case> {};
 
