@@ -78,9 +78,10 @@ struct Font {
     int weight; // 400 regular, 700 bold
 };
 
-// The font of text fields and buttons where a layout sets none: the one the layouts were drawn with,
-// so that captions fit their buttons in either language. Machines without it get Liberation Sans,
-// which keeps its widths.
+// The font of text fields and buttons where a layout sets none. A fixed face rather than the desktop's,
+// so that every caption fits its button in either language (Liberation Sans where the face is missing:
+// "Converter para centímetros" is 134 pixels wide in it, against the 166 of Debian's DejaVu Sans 9 pt
+// and the 143 that a convert button has inside).
 inline constexpr Font kDefaultFont{"MS Sans Serif", 8, 400};
 
 // A rectangle of the client area, in twips from its top-left corner.

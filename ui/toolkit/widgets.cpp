@@ -49,7 +49,8 @@ QFont ToQFont(const Font& font) {
 
 void MapMissingFonts() {
     static const bool mapped = [] {
-        // Liberation Sans and Serif keep the widths of the faces the layouts were drawn with.
+        // Free faces of nearly the same widths: Liberation Sans has those of Arial, which are close to
+        // MS Sans Serif's, and Liberation Serif those of Times New Roman.
         for (const auto& [wanted, stand_in] :
              {std::pair{"MS Sans Serif", "Liberation Sans"}, std::pair{"Times New Roman", "Liberation Serif"}}) {
             if (!QFontDatabase::hasFamily(QString::fromLatin1(wanted))) {

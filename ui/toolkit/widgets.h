@@ -26,7 +26,8 @@ QString ToQString(std::string_view utf8);
 QColor Resolve(const Colour& colour, const QPalette& scheme);
 QFont ToQFont(const Font& font);
 
-// Maps the faces the layouts ask for to metric-compatible free faces, where the machine lacks them.
+// Maps the faces the layouts ask for to free faces of nearly the same widths, where the machine lacks
+// them.
 // Runs before the first window is made.
 void MapMissingFonts();
 

@@ -71,8 +71,9 @@ class Window {
     std::string Caption(ControlName control) const;
     void SetCaption(ControlName control, std::string_view caption);
 
-    // The outer edges and size, frame and menu bar included, in twips. Set before the window is first
-    // shown, they give the position it takes when the user restores it.
+    // The outer edges and size, frame and menu bar included, in twips. Until the window is first shown
+    // the window manager has not framed it, and the size is that of the client area and the menu bar.
+    // Set before the first showing, the edges give the position the window takes when restored.
     double Left() const;
     double Top() const;
     double Width() const;
