@@ -1,6 +1,10 @@
-#include <cstdio>
+#include <QApplication>
 
-int main() {
-    std::puts("Ulmero: the main window is not built yet; the conversion core is in core/.");
-    return 0;
+#include "ui/main/form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    ulmero::Form1 form1;
+    form1.Show();
+    return QApplication::exec();
 }

@@ -1,0 +1,428 @@
+// The main window driven as a user drives it: typing, clicking, Tab and Shift+Tab, closing.
+#include <QAccessible>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ui/main/form1.h"
+#include "ui/toolkit/window.h"
+
+namespace {
+
+constexpr int kTwips = 15; // to the logical pixel
+
+// The rows of the panels as the user sees them: what to type into the input field, what the result
+// field must then show. Each text converts differently under each of the sixteen conversions, so a
+// button wired to the wrong conversion or the wrong fields shows.
+struct Row {
+    const char* input;
+    const char* label;
+    const char* labelCaption;
+    const char* button;
+    const char* buttonCaption;
+    const char* result;
+    const char* typed;
+    const char* expected;
+};
+
+// clang-format off
+const Row kRows[] = {
+    {"Text1",  "Label1",   "Inches",      "Command15",  "Convert to centimeters", "Text2",  "10",    " 25.4000508001016"},
+    {"Text3",  "Label2_0", "Centimeters", "Command1_1", "Convert to inches",      "Text4",  "2.5 x", " 0.98425"},
+    {"Text5",  "Label3_0", "Miles",       "Command4",   "Convert to kilometers",  "Text6",  "98.6",  "158.681620409935"},
+    {"Text7",  "Label4",   "Kilometers",  "Command5",   "Convert to miles",       "Text8",  "12abc", "7.45644"},
+    {"Text25", "Label12",  "Inches",      "Command20",  "Convert to meters",      "Text26", "1.1",   "0.0279400564856962"},
+    {"Text27", "Label13",  "Meters",      "Command21",  "Convert to inches",      "Text28", "10",    "393.7"},
+    {"Text9",  "Label5",   "Feets",       "Command7",   "Convert to centimeters", "Text10", "2.5 x", "82.5"},
+    {"Text11", "Label2_1", "Centimeters", "Command8",   "Convert to feets",       "Text12", "98.6",  "2.987879"},
+    {"Text17", "Label8",   "Pounds",      "Command13",  "Convert to kilos",       "Text18", "12abc", "5.44464609800363"},
+    {"Text19", "Label9",   "Kilos",       "Command14",  "Convert to pounds",      "Text20", "1.1",   "2.42440005254746"},
+    {"Text13", "Label6",   "Farenheit",   "Command10",  "Convert to celsius",     "Text14", "98.6",  "37"},
+    {"Text15", "Label7",   "Celsius",     "Command11",  "Convert to farenheit",   "Text16", "10",    "50"},
+    {"Text21", "Label10",  "Celsius",     "Command17",  "Convert to kelvin",      "Text22", "2.5 x", "275.5"},
+    {"Text23", "Label11",  "Kelvin",      "Command18",  "Convert to celsius",     "Text24", "12abc", "-261"},
+    {"Text29", "Label14",  "Yards",       "Command23",  "Convert to meters",      "Text30", "1.1",   "1.00917433379987"},
+    {"Text31", "Label15",  "Meters",      "Command24",  "Convert to yards",       "Text32", "10",    "10.9"},
+};
+
+struct Erase {
+    const char* button;
+    std::vector<const char*> fields;
+};
+
+const Erase kErase[] = {
+    {"Command2",  {"Text1",  "Text2",  "Text3",  "Text4"}},
+    {"Command3",  {"Text5",  "Text6",  "Text7",  "Text8"}},
+    {"Command19", {"Text25", "Text26", "Text27", "Text28"}},
+    {"Command6",  {"Text9",  "Text10", "Text11", "Text12"}},
+    {"Command12", {"Text17", "Text18", "Text19", "Text20"}},
+    {"Command9",  {"Text13", "Text14", "Text15", "Text16"}},
+    {"Command16", {"Text21", "Text22", "Text23", "Text24"}},
+    {"Command22", {"Text29", "Text30", "Text31", "Text32"}},
+};
+
+// The tab indexes of the window layout, panel by panel.
+const std::pair<const char*, int> kTabIndexes[] = {
+    {"Label1", 0}, {"Text1", 1}, {"Text2", 2}, {"Label2_0", 3}, {"Text3", 4}, {"Command1_1", 5}, {"Text4", 6}, {"Command2", 7}, {"Command15", 35},
+    {"Text5", 8}, {"Text6", 9}, {"Text7", 10}, {"Text8", 11}, {"Label3_0", 12}, {"Command3", 13}, {"Label4", 14}, {"Command4", 15}, {"Command5", 16},
+    {"Text25", 54}, {"Text26", 55}, {"Text27", 56}, {"Text28", 57}, {"Command19", 58}, {"Command20", 59}, {"Command21", 60}, {"Label12", 61}, {"Label13", 62},
+    {"Text9", 17}, {"Text10", 18}, {"Text11", 19}, {"Text12", 20}, {"Command6", 21}, {"Command7", 22}, {"Command8", 23}, {"Label5", 24}, {"Label2_1", 25},
+    {"Text17", 26}, {"Text18", 27}, {"Text19", 28}, {"Text20", 29}, {"Command12", 30}, {"Label8", 31}, {"Label9", 32}, {"Command13", 33}, {"Command14", 34},
+    {"Text13", 36}, {"Text14", 37}, {"Text15", 38}, {"Text16", 39}, {"Command9", 40}, {"Command10", 41}, {"Command11", 42}, {"Label6", 43}, {"Label7", 44},
+    {"Text21", 45}, {"Text22", 46}, {"Text23", 47}, {"Text24", 48}, {"Command16", 49}, {"Command17", 50}, {"Command18", 51}, {"Label10", 52}, {"Label11", 53},
+    {"Text29", 63}, {"Text30", 64}, {"Text31", 65}, {"Text32", 66}, {"Command22", 67}, {"Command23", 68}, {"Command24", 69}, {"Label14", 70}, {"Label15", 71},
+    {"Label16", 72}, {"Picture5", 73},
+};
+// clang-format on
+
+QString FieldName(int number) {
+    return QStringLiteral("Text%1").arg(number);
+}
+
+// The geometry of a control in twips, from the top-left corner of the client area.
+QRect InTwips(const QWidget* control) {
+    const QRect pixels = control->geometry();
+    return {pixels.x() * kTwips, pixels.y() * kTwips, pixels.width() * kTwips, pixels.height() * kTwips};
+}
+
+// The colour shown at a logical pixel of an image grabbed from a widget, at any scale factor.
+QColor ShownAt(const QImage& image, QPoint logical) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>((logical.x() + 0.5) * ratio),
+                            static_cast<int>((logical.y() + 0.5) * ratio));
+}
+
+// How many lines of caption a button shows: bands of pixel rows holding dark text.
+int CaptionLines(QWidget* button) {
+    const QImage image = button->grab().toImage();
+    const int margin = static_cast<int>(std::ceil(3 * image.devicePixelRatio()));
+    int lines = 0;
+    bool inLine = false;
+    for (int y = margin; y < image.height() - margin; ++y) {
+        bool dark = false;
+        for (int x = margin; x < image.width() - margin && !dark; ++x) {
+            dark = qGray(image.pixel(x, y)) < 128;
+        }
+        lines += dark && !inLine ? 1 : 0;
+        inLine = dark;
+    }
+    return lines;
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void convertButtons_data();
+    void convertButtons();
+    void emptyInputConvertsAsZero();
+    void eraseButtons_data();
+    void eraseButtons();
+    void tabWalksTheTabIndexes();
+    void geometryInTwips_data();
+    void geometryInTwips();
+    void coloursFollowTheLayoutAndThePalette();
+    void fieldsAndButtonsLieAboveLabels();
+    void fontsAndCaptions();
+    void screenReaderNames();
+    void closingEndsTheProgram();
+
+  private:
+    template <class Kind = QWidget> Kind* Find(const char* name) const {
+        auto* control = form_->Window().Widget()->findChild<Kind*>(QString::fromLatin1(name));
+        if (control == nullptr) {
+            qFatal("Form1 has no %s", name);
+        }
+        return control;
+    }
+    QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
+    QWidget* Client() const { return Find("Text1")->parentWidget(); }
+
+    std::unique_ptr<ulmero::Form1> form_;
+};
+
+void Form1Test::initTestCase() {
+    // The results below are written with "." for a decimal separator.
+    qputenv("LC_ALL", "C.UTF-8");
+}
+
+void Form1Test::init() {
+    form_ = std::make_unique<ulmero::Form1>();
+    form_->Show();
+    QWidget* window = form_->Window().Widget();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void Form1Test::cleanup() {
+    form_.reset();
+}
+
+void Form1Test::startState() {
+    QWidget* window = form_->Window().Widget();
+    QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ulmero v3.0 Final Release"));
+    QVERIFY(!window->windowIcon().isNull());
+    for (int number = 1; number <= 32; ++number) {
+        QCOMPARE(window->findChild<QLineEdit*>(FieldName(number))->text(), QString());
+    }
+    for (const Row& row : kRows) {
+        QCOMPARE(Find<QLabel>(row.label)->text(), QString::fromUtf8(row.labelCaption));
+        QCOMPARE(Find<QPushButton>(row.button)->text(), QString::fromUtf8(row.buttonCaption));
+    }
+    for (const Erase& erase : kErase) {
+        QCOMPARE(Find<QPushButton>(erase.button)->text(), QStringLiteral("Erase Fields"));
+    }
+    QCOMPARE(QApplication::focusWidget(), Field("Text1"));
+
+    // Restored, the window has its design size, centred on the screen by halves subtracted in twips,
+    // however small the screen: 800 pixels wide gives 6000 - 5797.5 = 202.5 twips, 640 gives -997.5.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QPoint centred(static_cast<int>(std::lround((screen.width() * kTwips / 2.0 - 11595 / 2.0) / kTwips)),
+                         static_cast<int>(std::lround((screen.height() * kTwips / 2.0 - 8070 / 2.0) / kTwips)));
+    QCOMPARE(window->normalGeometry(), QRect(centred, QSize(773, 538)));
+    window->showNormal();
+    QTRY_VERIFY(!window->windowState().testFlag(Qt::WindowMaximized));
+    QTRY_COMPARE(Client()->size(), QSize(11595 / kTwips, 8070 / kTwips));
+}
+
+void Form1Test::convertButtons_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < static_cast<int>(std::size(kRows)); ++row) {
+        QTest::newRow(kRows[row].button) << row;
+    }
+}
+
+void Form1Test::convertButtons() {
+    QFETCH(int, row);
+    const Row& r = kRows[row];
+    QLineEdit* input = Field(r.input);
+    QLineEdit* result = Field(r.result);
+
+    QTest::keyClicks(result, "typed over"); // replaced, never read
+    QTest::keyClicks(input, r.typed);
+    QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
+    QCOMPARE(result->text(), QString::fromUtf8(r.expected));
+    QCOMPARE(input->text(), QString::fromUtf8(r.typed));
+
+    QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
+    QCOMPARE(result->text(), QString::fromUtf8(r.expected));
+    for (int number = 1; number <= 32; ++number) {
+        const QString name = FieldName(number);
+        if (name != QLatin1String(r.input) && name != QLatin1String(r.result)) {
+            QVERIFY2(form_->Window().Widget()->findChild<QLineEdit*>(name)->text().isEmpty(), qPrintable(name));
+        }
+    }
+}
+
+void Form1Test::emptyInputConvertsAsZero() {
+    QTest::mouseClick(Find<QPushButton>("Command15"), Qt::LeftButton);
+    QCOMPARE(Field("Text2")->text(), QStringLiteral(" 0"));
+    QTest::mouseClick(Find<QPushButton>("Command18"), Qt::LeftButton);
+    QCOMPARE(Field("Text24")->text(), QStringLiteral("-273"));
+}
+
+void Form1Test::eraseButtons_data() {
+    QTest::addColumn<int>("panel");
+    for (int panel = 0; panel < static_cast<int>(std::size(kErase)); ++panel) {
+        QTest::newRow(kErase[panel].button) << panel;
+    }
+}
+
+void Form1Test::eraseButtons() {
+    QFETCH(int, panel);
+    const Erase& erase = kErase[panel];
+    QWidget* window = form_->Window().Widget();
+    for (int number = 1; number <= 32; ++number) {
+        QTest::keyClicks(window->findChild<QLineEdit*>(FieldName(number)), QStringLiteral("%1 kept").arg(number));
+    }
+    QTest::mouseClick(Find<QPushButton>(erase.button), Qt::LeftButton);
+    for (int number = 1; number <= 32; ++number) {
+        const QString name = FieldName(number);
+        const bool emptied = std::ranges::any_of(erase.fields, [&](const char* field) { return name == field; });
+        QCOMPARE(window->findChild<QLineEdit*>(name)->text(),
+                 emptied ? QString() : QStringLiteral("%1 kept").arg(number));
+    }
+    QCOMPARE(Find<QPushButton>(erase.button)->text(), QStringLiteral("Erase Fields"));
+}
+
+void Form1Test::tabWalksTheTabIndexes() {
+    // Labels carry tab indexes but never take the focus; the rest take it in order of index, wrapping.
+    std::vector<std::pair<const char*, int>> stops(std::begin(kTabIndexes), std::end(kTabIndexes));
+    std::ranges::sort(stops, {}, &std::pair<const char*, int>::second);
+    std::vector<QWidget*> cycle;
+    for (const auto& [name, index] : stops) {
+        if (!QLatin1String(name).startsWith(QLatin1String("Label"))) {
+            cycle.push_back(Find(name));
+        }
+    }
+    QCOMPARE(cycle.size(), std::size_t{57});
+    QCOMPARE(QApplication::focusWidget(), cycle.front());
+
+    // Among the steps: Command14 -> Command15, Command18 -> Text25, Command24 -> Picture5 -> Text1.
+    for (std::size_t step = 1; step <= cycle.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* expected = cycle[step % cycle.size()];
+        QVERIFY2(QApplication::focusWidget() == expected,
+                 qPrintable(QStringLiteral("Tab from %1 went to %2, not %3")
+                                .arg(cycle[step - 1]->objectName(), QApplication::focusWidget()->objectName(),
+                                     expected->objectName())));
+    }
+    for (std::size_t step = cycle.size(); step >= 1; --step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QWidget* expected = cycle[step - 1];
+        QVERIFY2(QApplication::focusWidget() == expected,
+                 qPrintable(QStringLiteral("Shift+Tab from %1 went to %2, not %3")
+                                .arg(cycle[step % cycle.size()]->objectName(),
+                                     QApplication::focusWidget()->objectName(), expected->objectName())));
+    }
+}
+
+void Form1Test::geometryInTwips_data() {
+    QTest::addColumn<QRect>("twips");
+    // Columns and their exceptions, the erase buttons spanning two rows, the strip and the notice.
+    QTest::newRow("Text1") << QRect(480, 240, 1215, 285);
+    QTest::newRow("Label1") << QRect(1800, 240, 1425, 435);
+    QTest::newRow("Command2") << QRect(3000, 240, 855, 735);
+    QTest::newRow("Command15") << QRect(3960, 240, 2175, 255);
+    QTest::newRow("Text2") << QRect(6240, 240, 1215, 285);
+    QTest::newRow("Label2_0") << QRect(1800, 720, 1215, 255);
+    QTest::newRow("Command1_1") << QRect(3960, 720, 2175, 255);
+    QTest::newRow("Label5") << QRect(1800, 3120, 1215, 375);
+    QTest::newRow("Text17") << QRect(480, 4080, 1215, 285);
+    QTest::newRow("Label14") << QRect(1800, 6960, 975, 255);
+    QTest::newRow("Command22") << QRect(3000, 6960, 855, 735);
+    QTest::newRow("Text32") << QRect(6240, 7440, 1215, 285);
+    QTest::newRow("Picture5") << QRect(8760, 360, 1815, 6135);
+    QTest::newRow("Label16") << QRect(7680, 7200, 3975, 735);
+    // Lines are one pixel (15 twips) thick and include both ends.
+    QTest::newRow("Line2") << QRect(360, 120, 7200 + kTwips, kTwips);
+    QTest::newRow("Line11") << QRect(360, 7800, 7200 + kTwips, kTwips);
+    QTest::newRow("Line13") << QRect(360, 120, kTwips, 7680 + kTwips);
+    QTest::newRow("Line12") << QRect(7560, 3960, kTwips, 3000 + kTwips);
+}
+
+void Form1Test::geometryInTwips() {
+    QFETCH(QRect, twips);
+    QCOMPARE(InTwips(Find(QTest::currentDataTag())), twips);
+}
+
+void Form1Test::coloursFollowTheLayoutAndThePalette() {
+    // A colour scheme unlike any fixed colour of the layout, so that role colours can be told apart.
+    const QPalette original = QApplication::palette();
+    QPalette scheme = original;
+    scheme.setColor(QPalette::Base, QColor(0x10, 0x20, 0x30));       // window background
+    scheme.setColor(QPalette::Text, QColor(0x40, 0x50, 0x60));       // window text
+    scheme.setColor(QPalette::Button, QColor(0x70, 0x80, 0x90));     // button face
+    scheme.setColor(QPalette::ButtonText, QColor(0xA0, 0xB0, 0xC0)); // button text
+    QApplication::setPalette(scheme);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+
+    const QImage shown = Client()->grab().toImage();
+    const QColor windowBackground(0x10, 0x20, 0x30), windowText(0x40, 0x50, 0x60), buttonFace(0x70, 0x80, 0x90);
+    QCOMPARE(ShownAt(shown, {100, 25}), windowBackground);         // Text1
+    QCOMPARE(ShownAt(shown, {100, 281}), QColor(Qt::white));       // Text17, &H00FFFFFF&
+    QCOMPARE(ShownAt(shown, {480, 25}), QColor(0xC0, 0xC0, 0xC0)); // Text2, &H00C0C0C0&
+    QCOMPARE(ShownAt(shown, {200, 8}), windowText);                // Line2
+    QCOMPARE(ShownAt(shown, {24, 300}), windowText);               // Line13
+    QCOMPARE(ShownAt(shown, {200, 264}), QColor(Qt::black));       // Line4
+    QCOMPARE(ShownAt(shown, {504, 100}), QColor(Qt::black));       // Line8
+    QCOMPARE(ShownAt(shown, {540, 10}), buttonFace);               // the window
+    QCOMPARE(ShownAt(shown, {190, 40}), buttonFace);               // Label1
+    QCOMPARE(ShownAt(shown, {702, 100}), buttonFace);              // Picture5, right of its picture
+    QCOMPARE(ShownAt(shown, {640, 431}), buttonFace);              // Picture5, below its picture
+    QCOMPARE(ShownAt(shown, {520, 520}), buttonFace);              // Label16, below its text
+
+    QCOMPARE(Field("Text1")->palette().color(QPalette::Text), windowText);
+    QCOMPARE(Field("Text17")->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(Field("Text2")->palette().color(QPalette::Text), QColor(0xFF, 0, 0)); // &H000000FF&
+    QCOMPARE(Find("Label1")->palette().color(QPalette::WindowText), QColor(0xA0, 0xB0, 0xC0));
+    QCOMPARE(Find("Label16")->palette().color(QPalette::WindowText), QColor(0, 0, 0xC0)); // &H00C00000&
+}
+
+void Form1Test::fieldsAndButtonsLieAboveLabels() {
+    // Label1 reaches 225 twips under Command2, Label2 index 0 reaches 15.
+    QCOMPARE(Client()->childAt(210, 20), Find("Command2"));
+    QCOMPARE(Client()->childAt(200, 60), Find("Command2"));
+    QCOMPARE(Client()->childAt(150, 20), Find("Label1"));
+
+    const QPixmap picture = Find<QLabel>("Picture5")->pixmap();
+    QCOMPARE(picture.size(), QSize(115, 407));
+}
+
+void Form1Test::fontsAndCaptions() {
+    const bool hasMsSansSerif = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+    const bool hasTimes = QFontDatabase::hasFamily(QStringLiteral("Times New Roman"));
+    for (const Row& row : kRows) {
+        auto* label = Find<QLabel>(row.label);
+        QCOMPARE(label->font().pointSizeF(), 9.75);
+        QCOMPARE(label->font().weight(), QFont::Normal);
+        QCOMPARE(QFontInfo(label->font()).family(), hasMsSansSerif ? "MS Sans Serif" : "Liberation Sans");
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), row.label);
+        QCOMPARE(CaptionLines(Find(row.button)), 1);
+    }
+    for (const Erase& erase : kErase) {
+        QCOMPARE(CaptionLines(Find(erase.button)), 2); // "Erase" above "Fields"
+    }
+    auto* notice = Find<QLabel>("Label16");
+    QCOMPARE(notice->font().pointSizeF(), 12.0);
+    QCOMPARE(notice->font().weight(), QFont::Bold);
+    QCOMPARE(QFontInfo(notice->font()).family(), hasTimes ? "Times New Roman" : "Liberation Serif");
+    QVERIFY(notice->wordWrap());
+    QCOMPARE(notice->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+void Form1Test::screenReaderNames() {
+    const auto name = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    for (const Row& row : kRows) {
+        QCOMPARE(name(Field(row.input)), QString::fromUtf8(row.labelCaption));
+        QCOMPARE(name(Field(row.result)), QString::fromUtf8(row.buttonCaption));
+    }
+    // Both follow the captions that show.
+    ulmero::toolkit::Window& window = form_->Window();
+    window.SetCaption({"Label2", 0}, "Centímetros");
+    window.SetCaption({"Command1", 1}, "Converter para polegadas");
+    QCOMPARE(name(Field("Text3")), QStringLiteral("Centímetros"));
+    QCOMPARE(name(Field("Text4")), QStringLiteral("Converter para polegadas"));
+    QCOMPARE(QString::fromStdString(window.Caption({"Command1", 1})), QStringLiteral("Converter para polegadas"));
+    QCOMPARE(name(Field("Text11")), QStringLiteral("Centimeters")); // Label2 index 1 is another label
+}
+
+void Form1Test::closingEndsTheProgram() {
+    // A window that was never shown does not keep the program running; closing runs nothing of the
+    // program's own, so the fields keep their texts.
+    ulmero::toolkit::Window hidden({"Hidden", "Hidden", "", 1500, 1500, ulmero::toolkit::kSystemButtonFace});
+    QTest::keyClicks(Field("Text1"), "10");
+    QWidget* window = form_->Window().Widget();
+    QTimer::singleShot(0, window, &QWidget::close);
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(Field("Text1")->text(), QStringLiteral("10"));
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,302 @@
+#include "ui/main/form1.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "core/conversions.h"
+#include "ui/toolkit/design.h"
+#include "ui/toolkit/program.h"
+
+namespace ulmero {
+
+namespace {
+
+using enum Conversion;
+using toolkit::Colour;
+using toolkit::ControlName;
+using toolkit::Font;
+using toolkit::kSystemButtonFace;
+using toolkit::kSystemButtonText;
+using toolkit::kSystemWindowBackground;
+using toolkit::kSystemWindowText;
+using toolkit::Rect;
+
+constexpr Colour kWhite = Colour::Bgr(0x00FFFFFF);
+constexpr Colour kBlack = Colour::Bgr(0x00000000);
+constexpr Colour kLightGrey = Colour::Bgr(0x00C0C0C0);
+constexpr Colour kRed = Colour::Bgr(0x000000FF);
+constexpr Colour kBlue = Colour::Bgr(0x00C00000);
+constexpr std::optional<Font> kWindowFont;
+
+constexpr toolkit::WindowDesign kForm1{
+    .name = "Form1",
+    .caption = "Ulmero v3.0 Final Release",
+    .icon = ":/ulmero/icon.png",
+    .clientWidth = 11595,
+    .clientHeight = 8070,
+    .background = kSystemButtonFace,
+};
+
+// clang-format off
+
+// The panels from top to bottom, two rows each; every control of a row has its top at the row's top. A
+// row reads input field, unit label, (erase button,) convert button, result field. The field numbers do
+// not follow the panels.
+struct PanelRow {
+    int top;
+    std::string_view input;
+    ControlName unitLabel;
+    std::string_view unitCaption;
+    ControlName convertButton;
+    std::string_view convertCaption;
+    std::string_view result;
+    Conversion conversion;
+};
+
+constexpr PanelRow kPanels[] = {
+//   top    input     unit label     design caption  convert button    design caption            result    conversion
+    // 1, inches and centimeters
+    {240,  "Text1",  {"Label1"},    "Inches",       {"Command15"},    "Convert to centimeters", "Text2",  InchesToCentimeters},
+    {720,  "Text3",  {"Label2", 0}, "Centimeters",  {"Command1", 1},  "Convert to inches",      "Text4",  CentimetersToInches},
+    // 2, miles and kilometers
+    {1200, "Text5",  {"Label3", 0}, "Miles",        {"Command4"},     "Convert to kilometers",  "Text6",  MilesToKilometers},
+    {1680, "Text7",  {"Label4"},    "Kilometers",   {"Command5"},     "Convert to miles",       "Text8",  KilometersToMiles},
+    // 3, inches and meters
+    {2160, "Text25", {"Label12"},   "Inches",       {"Command20"},    "Convert to meters",      "Text26", InchesToMeters},
+    {2640, "Text27", {"Label13"},   "Meters",       {"Command21"},    "Convert to inches",      "Text28", MetersToInches},
+    // 4, feet and centimeters
+    {3120, "Text9",  {"Label5"},    "Feets",        {"Command7"},     "Convert to centimeters", "Text10", FeetToCentimeters},
+    {3600, "Text11", {"Label2", 1}, "Centimeters",  {"Command8"},     "Convert to feets",       "Text12", CentimetersToFeet},
+    // 5, pounds and kilos
+    {4080, "Text17", {"Label8"},    "Pounds",       {"Command13"},    "Convert to kilos",       "Text18", PoundsToKilos},
+    {4560, "Text19", {"Label9"},    "Kilos",        {"Command14"},    "Convert to pounds",      "Text20", KilosToPounds},
+    // 6, Fahrenheit and Celsius
+    {5040, "Text13", {"Label6"},    "Farenheit",    {"Command10"},    "Convert to celsius",     "Text14", FahrenheitToCelsius},
+    {5520, "Text15", {"Label7"},    "Celsius",      {"Command11"},    "Convert to farenheit",   "Text16", CelsiusToFahrenheit},
+    // 7, Celsius and Kelvin
+    {6000, "Text21", {"Label10"},   "Celsius",      {"Command17"},    "Convert to kelvin",      "Text22", CelsiusToKelvin},
+    {6480, "Text23", {"Label11"},   "Kelvin",       {"Command18"},    "Convert to celsius",     "Text24", KelvinToCelsius},
+    // 8, yards and meters
+    {6960, "Text29", {"Label14"},   "Yards",        {"Command23"},    "Convert to meters",      "Text30", YardsToMeters},
+    {7440, "Text31", {"Label15"},   "Meters",       {"Command24"},    "Convert to yards",       "Text32", MetersToYards},
+};
+
+// One erase button to a panel, its top at the panel's row 1, its height spanning both rows.
+struct EraseRow {
+    int panel;
+    ControlName button;
+    std::string_view caption;
+    int top;
+    std::array<std::string_view, 4> fields;
+};
+
+constexpr EraseRow kEraseButtons[] = {
+//   panel  erase button    design caption   top   fields it empties, in this order
+    {1,     {"Command2"},   "Erase Fields",  240,  {"Text1",  "Text2",  "Text3",  "Text4"}},
+    {2,     {"Command3"},   "Erase Fields",  1200, {"Text5",  "Text6",  "Text7",  "Text8"}},
+    {3,     {"Command19"},  "Erase Fields",  2160, {"Text25", "Text26", "Text27", "Text28"}},
+    {4,     {"Command6"},   "Erase Fields",  3120, {"Text9",  "Text10", "Text11", "Text12"}},
+    {5,     {"Command12"},  "Erase Fields",  4080, {"Text17", "Text18", "Text19", "Text20"}},
+    {6,     {"Command9"},   "Erase Fields",  5040, {"Text13", "Text14", "Text15", "Text16"}},
+    {7,     {"Command16"},  "Erase Fields",  6000, {"Text21", "Text22", "Text23", "Text24"}},
+    {8,     {"Command22"},  "Erase Fields",  6960, {"Text31", "Text32", "Text30", "Text29"}},
+};
+
+// The controls of a column share their left edge, size, colours and font, but for the exceptions below.
+enum class Column { InputField, UnitLabel, EraseButton, ConvertButton, ResultField };
+
+struct ColumnRow {
+    Column column;
+    int left;
+    int width;
+    int height;
+    Colour background;
+    Colour text;
+    std::optional<Font> font;
+};
+
+constexpr ColumnRow kColumns[] = {
+//   column                  left  width  height  background                text                     font
+    {Column::InputField,     480,  1215,  285,    kSystemWindowBackground,  kSystemWindowText,       kWindowFont},
+    {Column::UnitLabel,      1800, 1215,  255,    kSystemButtonFace,        kSystemButtonText,       Font{"MS Sans Serif", 9.75, 400}},
+    {Column::EraseButton,    3000, 855,   735,    kSystemButtonFace,        kSystemButtonText,       kWindowFont},
+    {Column::ConvertButton,  3960, 2175,  255,    kSystemButtonFace,        kSystemButtonText,       kWindowFont},
+    {Column::ResultField,    6240, 1215,  285,    kLightGrey,               kRed,                    kWindowFont},
+};
+
+// Where a control differs from its column (0 and none: as the column).
+struct Exception {
+    ControlName control;
+    int width = 0;
+    int height = 0;
+    std::optional<Colour> background = std::nullopt;
+    std::optional<Colour> text = std::nullopt;
+};
+
+constexpr Exception kExceptions[] = {
+    {.control = {"Label1"},  .width = 1425, .height = 435},
+    {.control = {"Label14"}, .width = 975},
+    {.control = {"Label15"}, .width = 975},
+    {.control = {"Label5"},  .height = 375},
+    // The input fields of panels 5 to 8 are white; Text17 writes in black.
+    {.control = {"Text17"},  .background = kWhite, .text = kBlack},
+    {.control = {"Text19"},  .background = kWhite},
+    {.control = {"Text13"},  .background = kWhite},
+    {.control = {"Text15"},  .background = kWhite},
+    {.control = {"Text21"},  .background = kWhite},
+    {.control = {"Text23"},  .background = kWhite},
+    {.control = {"Text29"},  .background = kWhite},
+    {.control = {"Text31"},  .background = kWhite},
+};
+
+// The ruled frame: a horizontal line above, between and below the panels, one line on the left and
+// three on the right.
+constexpr toolkit::LineDesign kLines[] = {
+//   line          from (x, y)    to (x, y)     colour
+    {{"Line2"},    360,  120,     7560, 120,    kSystemWindowText},
+    {{"Line1"},    360,  1080,    7560, 1080,   kSystemWindowText},
+    {{"Line3"},    360,  2040,    7560, 2040,   kSystemWindowText},
+    {{"Line7"},    360,  3000,    7560, 3000,   kSystemWindowText},
+    {{"Line4"},    360,  3960,    7560, 3960,   kBlack},
+    {{"Line5"},    360,  4920,    7560, 4920,   kBlack},
+    {{"Line6"},    360,  5880,    7560, 5880,   kBlack},
+    {{"Line9"},    360,  6840,    7560, 6840,   kBlack},
+    {{"Line11"},   360,  7800,    7560, 7800,   kBlack},
+    {{"Line13"},   360,  120,     360,  7800,   kSystemWindowText},
+    {{"Line8"},    7560, 120,     7560, 3960,   kBlack},
+    {{"Line12"},   7560, 3960,    7560, 6960,   kBlack},
+    {{"Line10"},   7560, 6840,    7560, 7800,   kBlack},
+};
+
+// To the right of the frame, the picture strip; below it, the notice.
+constexpr toolkit::PictureDesign kPicture5{
+    {"Picture5"}, {8760, 360, 1815, 6135}, kSystemButtonFace, ":/ulmero/picture5.png"};
+
+constexpr toolkit::LabelDesign kLabel16{
+    {"Label16"}, {7680, 7200, 3975, 735}, "Ulmero is freeware. Please share it with your friends!",
+    kBlue, kSystemButtonFace, Font{"Times New Roman", 12, 700}, toolkit::Alignment::Centre, true};
+
+// Tab indexes, panel by panel. The focus visits panel 1 without Command15, panels 2, 4 and 5, then
+// Command15, panels 6, 7, 3 and 8, and Picture5 last.
+constexpr toolkit::TabStop kTabIndexes[] = {
+    // 1
+    {{"Label1"}, 0},   {{"Text1"}, 1},      {{"Text2"}, 2},      {{"Label2", 0}, 3}, {{"Text3"}, 4},
+    {{"Command1", 1}, 5}, {{"Text4"}, 6},   {{"Command2"}, 7},   {{"Command15"}, 35},
+    // 2
+    {{"Text5"}, 8},    {{"Text6"}, 9},      {{"Text7"}, 10},     {{"Text8"}, 11},    {{"Label3", 0}, 12},
+    {{"Command3"}, 13}, {{"Label4"}, 14},   {{"Command4"}, 15},  {{"Command5"}, 16},
+    // 3
+    {{"Text25"}, 54},  {{"Text26"}, 55},    {{"Text27"}, 56},    {{"Text28"}, 57},   {{"Command19"}, 58},
+    {{"Command20"}, 59}, {{"Command21"}, 60}, {{"Label12"}, 61}, {{"Label13"}, 62},
+    // 4
+    {{"Text9"}, 17},   {{"Text10"}, 18},    {{"Text11"}, 19},    {{"Text12"}, 20},   {{"Command6"}, 21},
+    {{"Command7"}, 22}, {{"Command8"}, 23}, {{"Label5"}, 24},    {{"Label2", 1}, 25},
+    // 5
+    {{"Text17"}, 26},  {{"Text18"}, 27},    {{"Text19"}, 28},    {{"Text20"}, 29},   {{"Command12"}, 30},
+    {{"Label8"}, 31},  {{"Label9"}, 32},    {{"Command13"}, 33}, {{"Command14"}, 34},
+    // 6
+    {{"Text13"}, 36},  {{"Text14"}, 37},    {{"Text15"}, 38},    {{"Text16"}, 39},   {{"Command9"}, 40},
+    {{"Command10"}, 41}, {{"Command11"}, 42}, {{"Label6"}, 43},  {{"Label7"}, 44},
+    // 7
+    {{"Text21"}, 45},  {{"Text22"}, 46},    {{"Text23"}, 47},    {{"Text24"}, 48},   {{"Command16"}, 49},
+    {{"Command17"}, 50}, {{"Command18"}, 51}, {{"Label10"}, 52}, {{"Label11"}, 53},
+    // 8
+    {{"Text29"}, 63},  {{"Text30"}, 64},    {{"Text31"}, 65},    {{"Text32"}, 66},   {{"Command22"}, 67},
+    {{"Command23"}, 68}, {{"Command24"}, 69}, {{"Label14"}, 70}, {{"Label15"}, 71},
+    // outside the panels
+    {{"Label16"}, 72}, {{"Picture5"}, 73},
+};
+
+// clang-format on
+
+// Each tab index from 0 to 73 is used once.
+constexpr bool EveryTabIndexOnce() {
+    std::array<int, std::size(kTabIndexes)> uses{};
+    for (const toolkit::TabStop& stop : kTabIndexes) {
+        if (stop.tabIndex < 0 || stop.tabIndex >= static_cast<int>(uses.size()) || uses[stop.tabIndex]++ != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(std::size(kTabIndexes) == 74 && EveryTabIndexOnce());
+
+// A control's place and look: its column's, with its exceptions applied.
+struct Look {
+    Rect rect;
+    Colour background;
+    Colour text;
+    std::optional<Font> font;
+};
+
+constexpr Look LookOf(ControlName control, Column column, int top) {
+    Look look{{0, top, 0, 0}, kSystemButtonFace, kSystemButtonText, kWindowFont};
+    for (const ColumnRow& row : kColumns) {
+        if (row.column == column) {
+            look = {{row.left, top, row.width, row.height}, row.background, row.text, row.font};
+        }
+    }
+    for (const Exception& exception : kExceptions) {
+        if (exception.control == control) {
+            look.rect.width = exception.width != 0 ? exception.width : look.rect.width;
+            look.rect.height = exception.height != 0 ? exception.height : look.rect.height;
+            look.background = exception.background.value_or(look.background);
+            look.text = exception.text.value_or(look.text);
+        }
+    }
+    return look;
+}
+
+} // namespace
+
+Form1::Form1() : window_(kForm1) {
+    for (const PanelRow& row : kPanels) {
+        const Look input = LookOf(row.input, Column::InputField, row.top);
+        window_.AddTextField({row.input, input.rect, input.background, input.text, input.font});
+
+        const Look label = LookOf(row.unitLabel, Column::UnitLabel, row.top);
+        window_.AddLabel({row.unitLabel, label.rect, row.unitCaption, label.text, label.background,
+                          label.font.value_or(toolkit::kDefaultFont)});
+        window_.SetBuddy(row.unitLabel, row.input);
+
+        const Look convert = LookOf(row.convertButton, Column::ConvertButton, row.top);
+        window_.AddButton(
+            {row.convertButton, convert.rect, row.convertCaption, convert.background, convert.text, convert.font},
+            [this, &row] { window_.SetText(row.result, Convert(row.conversion, window_.Text(row.input))); });
+
+        const Look result = LookOf(row.result, Column::ResultField, row.top);
+        window_.AddTextField({row.result, result.rect, result.background, result.text, result.font});
+        window_.NameAfterCaption(row.result, row.convertButton);
+    }
+    for (const EraseRow& row : kEraseButtons) {
+        const Look erase = LookOf(row.button, Column::EraseButton, row.top);
+        window_.AddButton({row.button, erase.rect, row.caption, erase.background, erase.text, erase.font},
+                          [this, &row] {
+                              for (std::string_view field : row.fields) {
+                                  window_.SetText(field, "");
+                              }
+                          });
+    }
+    for (const toolkit::LineDesign& line : kLines) {
+        window_.AddLine(line);
+    }
+    window_.AddPicture(kPicture5);
+    window_.AddLabel(kLabel16);
+    window_.SetTabIndexes(kTabIndexes);
+    Load();
+}
+
+void Form1::Show() {
+    window_.ShowMaximised();
+}
+
+// Centres the window, still at its design size, on the screen. It then opens maximised, and this is
+// where the user gets it back on restoring it. On a screen smaller than the window an edge is negative,
+// and stays so.
+void Form1::Load() {
+    window_.SetLeft(static_cast<float>(toolkit::ScreenWidth() / 2 - window_.Width() / 2));
+    window_.SetTop(static_cast<float>(toolkit::ScreenHeight() / 2 - window_.Height() / 2));
+}
+
+} // namespace ulmero

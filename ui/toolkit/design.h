@@ -1,0 +1,164 @@
+// What windows and their controls are made of, in the units of the window layouts: positions and sizes
+// in twips, colours written &H00BBGGRR& or named by a role of the colour scheme, fonts by face, points
+// and weight. Plain values, so that windows can be declared in constexpr tables.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ulmero::toolkit {
+
+// 1440 twips to the inch: 15 to a logical pixel. Qt scales logical pixels to the screen, so a layout
+// in twips keeps its proportions at any scale factor.
+inline constexpr int kTwipsPerPixel = 15;
+
+// A control by its name in the window layout. The members of a control array carry their index as well:
+// {"Label2", 0} is the Label2 of panel 1, {"Text1"} an ordinary control.
+class ControlName {
+  public:
+    static constexpr int kNoIndex = -1;
+
+    constexpr ControlName(const char* name, int index = kNoIndex) : name_(name), index_(index) {}
+    constexpr ControlName(std::string_view name, int index = kNoIndex) : name_(name), index_(index) {}
+
+    constexpr std::string_view Name() const { return name_; }
+    constexpr int Index() const { return index_; }
+    constexpr bool IsArrayMember() const { return index_ != kNoIndex; }
+
+    // The Qt object name of the control: "Text1", and "Label2_0" for index 0 of Label2.
+    std::string ObjectName() const;
+
+    friend constexpr bool operator==(const ControlName&, const ControlName&) = default;
+
+  private:
+    std::string_view name_;
+    int index_;
+};
+
+// Roles of the colour scheme, as the layouts name them.
+enum class ColourRole {
+    WindowBackground, // the background of text fields
+    WindowText,       // the text in them
+    ButtonFace,       // the face of buttons, and of windows
+    ButtonText,       // the text on buttons
+};
+
+// A colour of the layout: either a fixed colour written &H00BBGGRR& (blue, green, red byte) or a role
+// of the colour scheme, resolved from the current palette.
+class Colour {
+  public:
+    constexpr Colour(ColourRole role) : role_(role) {}
+
+    // &H00C00000& is written Colour::Bgr(0x00C00000): blue 192, green 0, red 0.
+    static constexpr Colour Bgr(std::uint32_t bbggrr) { return Colour(bbggrr); }
+
+    constexpr bool IsRole() const { return role_.has_value(); }
+    constexpr ColourRole Role() const { return *role_; }
+    constexpr int Red() const { return static_cast<int>(bbggrr_ & 0xFFU); }
+    constexpr int Green() const { return static_cast<int>((bbggrr_ >> 8U) & 0xFFU); }
+    constexpr int Blue() const { return static_cast<int>((bbggrr_ >> 16U) & 0xFFU); }
+
+  private:
+    explicit constexpr Colour(std::uint32_t bbggrr) : bbggrr_(bbggrr) {}
+
+    std::optional<ColourRole> role_;
+    std::uint32_t bbggrr_ = 0;
+};
+
+inline constexpr Colour kSystemWindowBackground{ColourRole::WindowBackground};
+inline constexpr Colour kSystemWindowText{ColourRole::WindowText};
+inline constexpr Colour kSystemButtonFace{ColourRole::ButtonFace};
+inline constexpr Colour kSystemButtonText{ColourRole::ButtonText};
+
+struct Font {
+    std::string_view face;
+    double points;
+    int weight; // 400 regular, 700 bold
+};
+
+// The font of text fields and buttons where a layout sets none. A fixed face rather than the desktop's,
+// so that every caption fits its button in either language (Liberation Sans where the face is missing:
+// "Converter para centímetros" is 134 pixels wide in it, against the 166 of Debian's DejaVu Sans 9 pt
+// and the 143 that a convert button has inside).
+inline constexpr Font kDefaultFont{"MS Sans Serif", 8, 400};
+
+// A rectangle of the client area, in twips from its top-left corner.
+struct Rect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+enum class Alignment { Left, Centre };
+
+struct WindowDesign {
+    std::string_view name; // the Qt object name, "Form1"
+    std::string_view caption;
+    std::string_view icon; // a resource path, ":/ulmero/icon.png"
+    int clientWidth;       // twips, below the menu bar
+    int clientHeight;
+    Colour background;
+    bool minimiseButton = true;
+    bool maximiseButton = true;
+};
+
+// A single-line text field with the ordinary border, editable, unlimited, its text aligned left.
+struct TextFieldDesign {
+    ControlName name;
+    Rect rect;
+    Colour background;
+    Colour text;
+    std::optional<Font> font = std::nullopt; // none: the window's
+};
+
+// A push button whose caption wraps at word boundaries when it is wider than the button.
+struct ButtonDesign {
+    ControlName name;
+    Rect rect;
+    std::string_view caption;
+    Colour face = kSystemButtonFace;
+    Colour text = kSystemButtonText;
+    std::optional<Font> font = std::nullopt; // none: the window's
+};
+
+// A label: its text on an opaque background, aligned at the top. Labels never take the focus.
+struct LabelDesign {
+    ControlName name;
+    Rect rect;
+    std::string_view caption;
+    Colour text;
+    Colour background;
+    Font font;
+    Alignment alignment = Alignment::Left;
+    bool wordWrap = false;
+};
+
+// A solid line one pixel wide from (x1, y1) to (x2, y2), both ends included.
+struct LineDesign {
+    ControlName name;
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    Colour colour;
+};
+
+// A borderless picture box: the picture unscaled at its top-left corner, the background elsewhere. It
+// takes the focus.
+struct PictureDesign {
+    ControlName name;
+    Rect rect;
+    Colour background;
+    std::string_view picture; // a resource path
+};
+
+// The tab index of a control. Each index is used once in a window.
+struct TabStop {
+    ControlName control;
+    int tabIndex;
+};
+
+} // namespace ulmero::toolkit

@@ -1,0 +1,139 @@
+#include "ui/toolkit/widgets.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <cmath>
+
+namespace ulmero::toolkit::detail {
+
+int Pixels(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QRect Pixels(const Rect& rect) {
+    return {Pixels(rect.left), Pixels(rect.top), Pixels(rect.width), Pixels(rect.height)};
+}
+
+QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QColor Resolve(const Colour& colour, const QPalette& scheme) {
+    if (!colour.IsRole()) {
+        return {colour.Red(), colour.Green(), colour.Blue()};
+    }
+    switch (colour.Role()) {
+    case ColourRole::WindowBackground:
+        return scheme.color(QPalette::Base);
+    case ColourRole::WindowText:
+        return scheme.color(QPalette::Text);
+    case ColourRole::ButtonFace:
+        return scheme.color(QPalette::Button);
+    case ColourRole::ButtonText:
+        return scheme.color(QPalette::ButtonText);
+    }
+    return {};
+}
+
+QFont ToQFont(const Font& font) {
+    QFont result(ToQString(font.face));
+    result.setPointSizeF(font.points);
+    result.setWeight(static_cast<QFont::Weight>(font.weight));
+    return result;
+}
+
+void MapMissingFonts() {
+    static const bool mapped = [] {
+        // Free faces of nearly the same widths: Liberation Sans has those of Arial, which are close to
+        // MS Sans Serif's, and Liberation Serif those of Times New Roman.
+        for (const auto& [wanted, stand_in] :
+             {std::pair{"MS Sans Serif", "Liberation Sans"}, std::pair{"Times New Roman", "Liberation Serif"}}) {
+            if (!QFontDatabase::hasFamily(QString::fromLatin1(wanted))) {
+                QFont::insertSubstitution(QString::fromLatin1(wanted), QString::fromLatin1(stand_in));
+            }
+        }
+        return true;
+    }();
+    (void)mapped;
+}
+
+ColourBinder::ColourBinder(QObject* parent) : QObject(parent) {
+    qApp->installEventFilter(this);
+}
+
+void ColourBinder::Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour) {
+    bindings_.push_back({widget, slot, colour});
+    Apply(bindings_.back());
+}
+
+bool ColourBinder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        for (const Binding& binding : bindings_) {
+            Apply(binding);
+        }
+    }
+    return false;
+}
+
+void ColourBinder::Apply(const Binding& binding) {
+    if (binding.widget == nullptr) {
+        return;
+    }
+    QPalette palette = binding.widget->palette();
+    palette.setColor(binding.slot, Resolve(binding.colour, QApplication::palette()));
+    binding.widget->setPalette(palette);
+}
+
+void CaptionButton::SetCaption(const QString& caption) {
+    setText(caption);
+    for (const QPointer<QWidget>& field : named_) {
+        if (field != nullptr) {
+            field->setAccessibleName(caption);
+        }
+    }
+}
+
+void CaptionButton::NameAfterCaption(QWidget* field) {
+    named_.emplace_back(field);
+    field->setAccessibleName(text());
+}
+
+void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
+    // The style draws the button without its caption; the caption follows, wrapped.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if ((option.state & QStyle::State_Sunken) != 0) {
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+    int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0 ? Qt::TextShowMnemonic
+                                                                                  : Qt::TextHideMnemonic;
+    painter.drawItemText(area, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+}
+
+LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {}
+
+void LineWidget::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QColor colour = palette().color(QPalette::WindowText);
+    if (from_.x() == to_.x() || from_.y() == to_.y()) {
+        painter.fillRect(rect(), colour); // the widget is the line
+    } else {
+        painter.setPen(QPen(colour, 1));
+        painter.drawLine(from_, to_);
+    }
+}
+
+} // namespace ulmero::toolkit::detail

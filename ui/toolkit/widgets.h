@@ -1,0 +1,86 @@
+// Inside the toolkit: layout values turned into Qt's, and the few widgets Qt lacks as they stand.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QPalette>
+#include <QPoint>
+#include <QPointer>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+#include <vector>
+
+#include "ui/toolkit/design.h"
+
+namespace ulmero::toolkit::detail {
+
+// Twips to logical pixels, to the nearest.
+int Pixels(double twips);
+QRect Pixels(const Rect& rect);
+
+QString ToQString(std::string_view utf8);
+QColor Resolve(const Colour& colour, const QPalette& scheme);
+QFont ToQFont(const Font& font);
+
+// Maps the faces the layouts ask for to free faces of nearly the same widths, where the machine lacks
+// them.
+// Runs before the first window is made.
+void MapMissingFonts();
+
+// Keeps colours of widgets as the layout gives them: fixed colours as written, role colours from the
+// application's current palette, again after every change of it.
+class ColourBinder final : public QObject {
+  public:
+    explicit ColourBinder(QObject* parent);
+
+    void Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Binding {
+        QPointer<QWidget> widget;
+        QPalette::ColorRole slot;
+        Colour colour;
+    };
+    static void Apply(const Binding& binding);
+
+    std::vector<Binding> bindings_;
+};
+
+// A push button whose caption wraps at word boundaries, centred, when it is wider than the button.
+// Fields named after it follow its caption.
+class CaptionButton final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+    void SetCaption(const QString& caption);
+    void NameAfterCaption(QWidget* field);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::vector<QPointer<QWidget>> named_;
+};
+
+// A solid one-pixel line in the palette's WindowText colour, between two points of the widget, both
+// included.
+class LineWidget final : public QWidget {
+  public:
+    LineWidget(QPoint from, QPoint to, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPoint from_;
+    QPoint to_;
+};
+
+} // namespace ulmero::toolkit::detail

@@ -1,0 +1,278 @@
+#include "ui/toolkit/window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "ui/toolkit/widgets.h"
+
+namespace ulmero::toolkit {
+
+using detail::Pixels;
+using detail::ToQString;
+
+namespace {
+
+// The control as the kind the caller needs. A name that is missing, or names another kind, is a fault
+// of the window's tables; it stops the program at once rather than act on the wrong control.
+template <class Kind> Kind* As(QWidget* control, ControlName name, const char* kind) {
+    auto* result = dynamic_cast<Kind*>(control);
+    if (result == nullptr) {
+        qFatal("%s is not a %s", name.ObjectName().c_str(), kind);
+    }
+    return result;
+}
+
+} // namespace
+
+std::string ControlName::ObjectName() const {
+    std::string result(name_);
+    if (IsArrayMember()) {
+        result += '_';
+        result += std::to_string(index_);
+    }
+    return result;
+}
+
+Menu Menu::AddMenu(ControlName name, std::string_view caption) {
+    QMenu* submenu = menu_->addMenu(ToQString(caption));
+    submenu->setObjectName(ToQString(name.ObjectName()));
+    return Menu(submenu);
+}
+
+void Menu::AddEntry(ControlName name, std::string_view caption, std::function<void()> click) {
+    QAction* entry = menu_->addAction(ToQString(caption));
+    entry->setObjectName(ToQString(name.ObjectName()));
+    QObject::connect(entry, &QAction::triggered, entry, [click = std::move(click)] { click(); });
+}
+
+Window::Window(const WindowDesign& design)
+    : window_(std::make_unique<QWidget>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
+      clientHeight_(Pixels(design.clientHeight)) {
+    detail::MapMissingFonts();
+    window_->setObjectName(ToQString(design.name));
+    window_->setWindowTitle(ToQString(design.caption));
+    window_->setWindowIcon(QIcon(ToQString(design.icon)));
+    Qt::WindowFlags frame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (design.minimiseButton) {
+        frame |= Qt::WindowMinimizeButtonHint;
+    }
+    if (design.maximiseButton) {
+        frame |= Qt::WindowMaximizeButtonHint;
+    }
+    window_->setWindowFlags(frame);
+    colours_ = new detail::ColourBinder(window_.get());
+    colours_->Bind(window_.get(), QPalette::Window, design.background);
+
+    // The client area fills the window below the menu bar. Its controls keep their places and sizes
+    // whatever the window's size; a smaller window cuts them off.
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_);
+    client_->setFont(detail::ToQFont(kDefaultFont));
+    KeepClientSize();
+}
+
+Window::~Window() = default;
+
+void Window::AddTextField(const TextFieldDesign& design) {
+    auto* field = new QLineEdit(client_);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    if (design.font) {
+        field->setFont(detail::ToQFont(*design.font));
+    }
+    colours_->Bind(field, QPalette::Base, design.background);
+    colours_->Bind(field, QPalette::Text, design.text);
+    Place(field, design.name, Pixels(design.rect), true);
+}
+
+void Window::AddButton(const ButtonDesign& design, std::function<void()> click) {
+    auto* button = new detail::CaptionButton(ToQString(design.caption), client_);
+    if (design.font) {
+        button->setFont(detail::ToQFont(*design.font));
+    }
+    colours_->Bind(button, QPalette::Button, design.face);
+    colours_->Bind(button, QPalette::ButtonText, design.text);
+    QObject::connect(button, &QPushButton::clicked, button, [click = std::move(click)] { click(); });
+    Place(button, design.name, Pixels(design.rect), true);
+}
+
+void Window::AddLabel(const LabelDesign& design) {
+    auto* label = new QLabel(ToQString(design.caption), client_);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(detail::ToQFont(design.font));
+    label->setAlignment((design.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setWordWrap(design.wordWrap);
+    label->setAutoFillBackground(true);
+    colours_->Bind(label, QPalette::WindowText, design.text);
+    colours_->Bind(label, QPalette::Window, design.background);
+    Place(label, design.name, Pixels(design.rect), false);
+}
+
+void Window::AddLine(const LineDesign& design) {
+    const QPoint from(Pixels(design.x1), Pixels(design.y1));
+    const QPoint to(Pixels(design.x2), Pixels(design.y2));
+    const QRect bounds(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                       QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+    auto* line = new detail::LineWidget(from - bounds.topLeft(), to - bounds.topLeft(), client_);
+    colours_->Bind(line, QPalette::WindowText, design.colour);
+    Place(line, design.name, bounds, false);
+}
+
+void Window::AddPicture(const PictureDesign& design) {
+    auto* picture = new QLabel(client_);
+    picture->setPixmap(QPixmap(ToQString(design.picture)));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setAutoFillBackground(true);
+    picture->setFocusPolicy(Qt::StrongFocus);
+    colours_->Bind(picture, QPalette::Window, design.background);
+    Place(picture, design.name, Pixels(design.rect), true);
+}
+
+Menu Window::AddMenu(ControlName name, std::string_view caption) {
+    if (menuBar_ == nullptr) {
+        menuBar_ = new QMenuBar(window_.get());
+        window_->layout()->setMenuBar(menuBar_);
+    }
+    QMenu* menu = menuBar_->addMenu(ToQString(caption));
+    menu->setObjectName(ToQString(name.ObjectName()));
+    KeepClientSize();
+    return Menu(menu);
+}
+
+void Window::SetBuddy(ControlName label, ControlName field) {
+    As<QLabel>(Control(label), label, "label")->setBuddy(As<QLineEdit>(Control(field), field, "text field"));
+}
+
+void Window::NameAfterCaption(ControlName field, ControlName button) {
+    As<detail::CaptionButton>(Control(button), button, "button")
+        ->NameAfterCaption(As<QLineEdit>(Control(field), field, "text field"));
+}
+
+void Window::SetTabIndexes(std::span<const TabStop> stops) {
+    std::vector<TabStop> ordered(stops.begin(), stops.end());
+    std::ranges::stable_sort(ordered, {}, &TabStop::tabIndex);
+    QWidget* first = nullptr;
+    QWidget* previous = nullptr;
+    for (const TabStop& stop : ordered) {
+        QWidget* control = Control(stop.control);
+        if ((control->focusPolicy() & Qt::TabFocus) == 0) {
+            continue; // labels and lines never take the focus
+        }
+        if (previous == nullptr) {
+            first = control;
+        } else {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+    if (first != nullptr) {
+        first->setFocus(); // takes effect when the window opens
+    }
+}
+
+std::string Window::Text(ControlName field) const {
+    return As<QLineEdit>(Control(field), field, "text field")->text().toStdString();
+}
+
+void Window::SetText(ControlName field, std::string_view text) {
+    As<QLineEdit>(Control(field), field, "text field")->setText(ToQString(text));
+}
+
+std::string Window::Caption(ControlName control) const {
+    QWidget* widget = Control(control);
+    if (auto* label = dynamic_cast<QLabel*>(widget)) {
+        return label->text().toStdString();
+    }
+    return As<QAbstractButton>(widget, control, "button or label")->text().toStdString();
+}
+
+void Window::SetCaption(ControlName control, std::string_view caption) {
+    QWidget* widget = Control(control);
+    if (auto* label = dynamic_cast<QLabel*>(widget)) {
+        label->setText(ToQString(caption));
+    } else {
+        As<detail::CaptionButton>(widget, control, "button or label")->SetCaption(ToQString(caption));
+    }
+}
+
+double Window::Left() const {
+    return window_->frameGeometry().x() * double{kTwipsPerPixel};
+}
+double Window::Top() const {
+    return window_->frameGeometry().y() * double{kTwipsPerPixel};
+}
+double Window::Width() const {
+    return window_->frameGeometry().width() * double{kTwipsPerPixel};
+}
+double Window::Height() const {
+    return window_->frameGeometry().height() * double{kTwipsPerPixel};
+}
+
+// A window's position is that of its frame.
+void Window::SetLeft(float twips) {
+    window_->move(Pixels(twips), window_->pos().y());
+}
+void Window::SetTop(float twips) {
+    window_->move(window_->pos().x(), Pixels(twips));
+}
+
+void Window::Show() {
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Window::ShowMaximised() {
+    window_->showMaximized();
+}
+
+QWidget* Window::Control(ControlName name) const {
+    auto* control = client_->findChild<QWidget*>(ToQString(name.ObjectName()), Qt::FindDirectChildrenOnly);
+    if (control == nullptr) {
+        qFatal("%s has no control %s", qPrintable(window_->objectName()), name.ObjectName().c_str());
+    }
+    return control;
+}
+
+void Window::Place(QWidget* control, ControlName name, const QRect& pixels, bool aboveGraphics) {
+    control->setObjectName(ToQString(name.ObjectName()));
+    control->setGeometry(pixels);
+    // Two layers, each in the order the controls were added: labels and lines, then the rest above them.
+    if (aboveGraphics) {
+        lowestControl_ = lowestControl_ != nullptr ? lowestControl_ : control;
+    } else if (lowestControl_ != nullptr) {
+        control->stackUnder(lowestControl_);
+    }
+    if (client_->isVisible()) {
+        control->show();
+    }
+}
+
+void Window::KeepClientSize() {
+    if (window_->isVisible()) {
+        return; // from now on the size is the user's
+    }
+    int menuBarHeight = 0;
+    if (menuBar_ != nullptr) {
+        menuBarHeight = menuBar_->heightForWidth(clientWidth_);
+        if (menuBarHeight < 0) {
+            menuBarHeight = menuBar_->sizeHint().height();
+        }
+    }
+    window_->resize(clientWidth_, clientHeight_ + menuBarHeight);
+}
+
+} // namespace ulmero::toolkit

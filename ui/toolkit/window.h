@@ -1,0 +1,104 @@
+// A window of the program, declared control by control in the terms of its layout. The windows above
+// this layer never see Qt: they name controls and speak in twips; Widget() is there for tests.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit/design.h"
+
+class QMenu;
+class QMenuBar;
+class QRect;
+class QWidget;
+
+namespace ulmero::toolkit {
+
+namespace detail {
+class ColourBinder;
+}
+
+// A menu of a window's menu bar, or a submenu of one. "&" in a caption marks the access key.
+class Menu {
+  public:
+    Menu AddMenu(ControlName name, std::string_view caption);
+    void AddEntry(ControlName name, std::string_view caption, std::function<void()> click);
+
+  private:
+    friend class Window;
+    explicit Menu(QMenu* menu) : menu_(menu) {}
+
+    QMenu* menu_;
+};
+
+class Window {
+  public:
+    // A new window with its design's caption, icon, frame and client size, and no controls yet. It is not
+    // shown. The program ends when none of its windows is shown: a window that was never shown, or was
+    // closed, does not keep it running.
+    explicit Window(const WindowDesign& design);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Controls. Wherever they overlap, text fields, buttons and pictures lie above labels and lines.
+    void AddTextField(const TextFieldDesign& design);
+    void AddButton(const ButtonDesign& design, std::function<void()> click);
+    void AddLabel(const LabelDesign& design);
+    void AddLine(const LineDesign& design);
+    void AddPicture(const PictureDesign& design);
+
+    // The menu bar sits above the client area; the client area keeps its design size.
+    Menu AddMenu(ControlName name, std::string_view caption);
+
+    // The label names the field for screen readers, whatever caption it shows.
+    void SetBuddy(ControlName label, ControlName field);
+    // The field is named for screen readers by the button's caption, whatever caption it shows.
+    void NameAfterCaption(ControlName field, ControlName button);
+
+    // Tab moves the focus to the next higher tab index among the controls that take it, from the highest
+    // back to the lowest; Shift+Tab the other way. The window opens with the focus on the lowest.
+    void SetTabIndexes(std::span<const TabStop> stops);
+
+    // The whole text of a text field, as UTF-8. A new text shows at once.
+    std::string Text(ControlName field) const;
+    void SetText(ControlName field, std::string_view text);
+
+    // The caption of a button or label. A new caption shows at once.
+    std::string Caption(ControlName control) const;
+    void SetCaption(ControlName control, std::string_view caption);
+
+    // The outer edges and size, frame and menu bar included, in twips. Until the window is first shown
+    // the window manager has not framed it, and the size is that of the client area and the menu bar.
+    // Set before the first showing, the edges give the position the window takes when restored.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void SetLeft(float twips);
+    void SetTop(float twips);
+
+    // Shows the window in its normal state and brings it to the front.
+    void Show();
+    void ShowMaximised();
+
+    QWidget* Widget() const { return window_.get(); }
+
+  private:
+    QWidget* Control(ControlName name) const;
+    void Place(QWidget* control, ControlName name, const QRect& pixels, bool aboveGraphics);
+    void KeepClientSize();
+
+    std::unique_ptr<QWidget> window_;
+    QWidget* client_;
+    detail::ColourBinder* colours_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* lowestControl_ = nullptr; // the first control added that lies above labels and lines
+    int clientWidth_;
+    int clientHeight_;
+};
+
+} // namespace ulmero::toolkit
