@@ -394,6 +394,10 @@ void Form1Test::screenReaderNames() {
     const auto name = [](QWidget* control) {
         return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
     };
+    // The window is announced as a window, by its caption.
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form_->Window().Widget());
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Ulmero v3.0 Final Release"));
     for (const Row& row : kRows) {
         QCOMPARE(name(Field(row.input)), QString::fromUtf8(row.labelCaption));
         QCOMPARE(name(Field(row.result)), QString::fromUtf8(row.buttonCaption));

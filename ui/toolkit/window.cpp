@@ -1,6 +1,8 @@
 #include "ui/toolkit/window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -33,6 +35,19 @@ template <class Kind> Kind* As(QWidget* control, ControlName name, const char* k
     return result;
 }
 
+// Marks the widgets that are windows of the program.
+constexpr char kWindowProperty[] = "ulmeroWindow";
+
+// Screen readers announce a window by its frame role and its title. Qt gives a plain widget the role of
+// a client area even when it is a window.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget") || !object->isWidgetType() ||
+        !object->property(kWindowProperty).toBool()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 } // namespace
 
 std::string ControlName::ObjectName() const {
@@ -60,6 +75,12 @@ Window::Window(const WindowDesign& design)
     : window_(std::make_unique<QWidget>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
       clientHeight_(Pixels(design.clientHeight)) {
     detail::MapMissingFonts();
+    static const bool accessible = [] {
+        QAccessible::installFactory(WindowAccessible);
+        return true;
+    }();
+    (void)accessible;
+    window_->setProperty(kWindowProperty, true);
     window_->setObjectName(ToQString(design.name));
     window_->setWindowTitle(ToQString(design.caption));
     window_->setWindowIcon(QIcon(ToQString(design.icon)));
