@@ -141,6 +141,7 @@ class Form1Test : public QObject {
     void geometryInTwips();
     void coloursFollowTheLayoutAndThePalette();
     void fieldsAndButtonsLieAboveLabels();
+    void picturesShowTheirFiles();
     void fontsAndCaptions();
     void screenReaderNames();
     void closingEndsTheProgram();
@@ -366,6 +367,17 @@ void Form1Test::fieldsAndButtonsLieAboveLabels() {
 
     const QPixmap picture = Find<QLabel>("Picture5")->pixmap();
     QCOMPARE(picture.size(), QSize(115, 407));
+}
+
+void Form1Test::picturesShowTheirFiles() {
+    // Compiled in ready to paint, the picture strip and the icon show the pixels of their files.
+    const auto same = [](const QImage& shown, const QString& file) {
+        const QImage expected =
+            QImage(QStringLiteral(ULMERO_RESOURCES "/") + file).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), expected);
+    };
+    same(Find<QLabel>("Picture5")->pixmap().toImage(), QStringLiteral("picture5.png"));
+    same(form_->Window().Widget()->windowIcon().pixmap(32, 32).toImage(), QStringLiteral("icon.png"));
 }
 
 void Form1Test::fontsAndCaptions() {

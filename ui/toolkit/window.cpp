@@ -16,6 +16,7 @@
 #include <limits>
 #include <vector>
 
+#include "ui/toolkit/picture_file.h"
 #include "ui/toolkit/widgets.h"
 
 namespace ulmero::toolkit {
@@ -83,7 +84,9 @@ Window::Window(const WindowDesign& design)
     window_->setProperty(kWindowProperty, true);
     window_->setObjectName(ToQString(design.name));
     window_->setWindowTitle(ToQString(design.caption));
-    window_->setWindowIcon(QIcon(ToQString(design.icon)));
+    if (const QPixmap icon = detail::LoadPicture(ToQString(design.icon)); !icon.isNull()) {
+        window_->setWindowIcon(QIcon(icon));
+    }
     Qt::WindowFlags frame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint;
     if (design.minimiseButton) {
@@ -154,7 +157,7 @@ void Window::AddLine(const LineDesign& design) {
 
 void Window::AddPicture(const PictureDesign& design) {
     auto* picture = new QLabel(client_);
-    picture->setPixmap(QPixmap(ToQString(design.picture)));
+    picture->setPixmap(detail::LoadPicture(ToQString(design.picture)));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAutoFillBackground(true);
     picture->setFocusPolicy(Qt::StrongFocus);
