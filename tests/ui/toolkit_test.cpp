@@ -93,13 +93,13 @@ void ToolkitTest::menuEntriesByAccessKey() {
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->objectName(), QStringLiteral("File"));
     QCOMPARE(menu->actions().size(), 3);
-    QCOMPARE(menu->actions()[1]->menu()->objectName(), QStringLiteral("Lang_1"));
+    QCOMPARE(menu->actions()[1]->menu()->objectName(), QStringLiteral("Lang"));
     QTest::keyClick(menu, Qt::Key_E);
     QCOMPARE(erased, 1);
     QCOMPARE(exited, 0);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 
-    window.Widget()->findChild<QAction*>("Exit_2")->trigger();
+    window.Widget()->findChild<QAction*>("Exit")->trigger();
     QCOMPARE(exited, 1);
 }
 
