@@ -1,0 +1,243 @@
+// How fast Convert is, against two references run on the same texts in the same process:
+//
+//   floor   std::from_chars + std::to_chars alone: read the text, store the single, run the formula,
+//           write the result with the conversion's precision into a std::string. No blank removal,
+//           no "&H", no separator, no exponent rules: the least any implementation has to do.
+//   stream  a straightforward implementation: std::istringstream >> double, then
+//           std::ostringstream << setprecision, both imbued with the classic locale.
+//
+// After the usual Google Benchmark lines it prints one table with the three side by side and their
+// ratios, and the time per byte of the long texts (256 KiB, 1 MiB, 4 MiB) to show that reading is
+// linear. Targets: Convert within 1.3x of the floor, at least 5x faster than the stream baseline.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <iomanip>
+#include <locale>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/conversions.h"
+#include "tests/oracle/oracle.h"
+
+namespace {
+
+using ulmero::Conversion;
+using ulmero::TextStyle;
+
+// "1." and then digits, as if a long number had been pasted in.
+std::string LongNumber(std::size_t size) {
+    std::string text = "1.";
+    while (text.size() < size) {
+        text += static_cast<char>('0' + text.size() % 10);
+    }
+    return text;
+}
+
+// The same with a blank after every digit, which Convert removes and the references cannot read.
+std::string LongSpacedNumber(std::size_t size) {
+    std::string text = "1.";
+    while (text.size() < size) {
+        text += static_cast<char>('0' + text.size() % 10);
+        text += ' ';
+    }
+    text.resize(size);
+    return text;
+}
+
+struct Input {
+    std::string label;
+    std::string text;
+};
+
+const std::vector<Input>& ShortInputs() {
+    static const std::vector<Input> inputs = {
+        {"1", "1"},     {"98.6", "98.6"}, {"12 kg", "12 kg"},
+        {"1.1", "1.1"}, {"1e30", "1e30"}, {"1MiB", LongNumber(1 << 20)},
+    };
+    return inputs;
+}
+
+const std::vector<Input>& LongInputs() {
+    static const std::vector<Input> inputs = {
+        {"256KiB", LongNumber(256 << 10)},
+        {"1MiB", LongNumber(1 << 20)},
+        {"4MiB", LongNumber(4 << 20)},
+        {"spaced 256KiB", LongSpacedNumber(256 << 10)},
+        {"spaced 1MiB", LongSpacedNumber(1 << 20)},
+        {"spaced 4MiB", LongSpacedNumber(4 << 20)},
+    };
+    return inputs;
+}
+
+// The formula (the oracle's plain expressions) and the precision for both references.
+int DigitsOf(TextStyle style) {
+    return style == TextStyle::LocaleSingle ? 7 : 15;
+}
+
+std::string Floor(Conversion conversion, std::string_view text) {
+    double read = 0;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    const auto result = ulmero::oracle::Compute(conversion, static_cast<float>(read));
+    char buffer[64];
+    char* end = result.style == TextStyle::LocaleSingle
+                    ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(result.value),
+                                    std::chars_format::general, 7)
+                          .ptr
+                    : std::to_chars(buffer, buffer + sizeof buffer, result.value, std::chars_format::general, 15).ptr;
+    return std::string(buffer, end);
+}
+
+std::string Stream(Conversion conversion, std::string_view text) {
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    double read = 0;
+    if (!(in >> read)) {
+        read = 0;
+    }
+    const auto result = ulmero::oracle::Compute(conversion, static_cast<float>(read));
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::setprecision(DigitsOf(result.style)) << result.value;
+    return out.str();
+}
+
+enum class Way { Convert, Floor, Stream };
+constexpr const char* kWayNames[] = {"Convert", "floor", "stream"};
+
+void Run(benchmark::State& state, Way way, Conversion conversion, const std::string* text) {
+    for (auto _ : state) {
+        std::string result;
+        switch (way) {
+        case Way::Convert:
+            result = ulmero::Convert(conversion, *text, ".");
+            break;
+        case Way::Floor:
+            result = Floor(conversion, *text);
+            break;
+        case Way::Stream:
+            result = Stream(conversion, *text);
+            break;
+        }
+        benchmark::DoNotOptimize(result.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text->size()));
+}
+
+std::string Name(Way way, Conversion conversion, const Input& input) {
+    return std::string(kWayNames[static_cast<int>(way)]) + "/" + std::string(ulmero::ConversionName(conversion)) + "/" +
+           input.label;
+}
+
+// The console lines as usual, and every time kept for the table at the end.
+class TableReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With --benchmark_repetitions the median stands for the benchmark.
+        for (const Run& run : runs) {
+            if (run.error_occurred) {
+                continue;
+            }
+            if (run.run_type == Run::RT_Iteration && !medians_.contains(run.run_name.str())) {
+                nanoseconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_.insert(run.run_name.str());
+                nanoseconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
+            }
+        }
+    }
+    double Get(const std::string& name) const {
+        const auto found = nanoseconds_.find(name);
+        return found == nanoseconds_.end() ? 0 : found->second;
+    }
+
+  private:
+    std::map<std::string, double> nanoseconds_;
+    std::set<std::string> medians_;
+};
+
+void PrintTable(const TableReporter& times) {
+    std::printf("\n%-20s %-8s %12s %12s %12s %14s %15s\n", "conversion", "input", "Convert ns", "floor ns", "stream ns",
+                "Convert/floor", "stream/Convert");
+    double worstFloor = 0;
+    double worstStream = 1e300;
+    for (const Input& input : ShortInputs()) {
+        for (Conversion c : ulmero::AllConversions()) {
+            const double convert = times.Get(Name(Way::Convert, c, input));
+            const double floor = times.Get(Name(Way::Floor, c, input));
+            const double stream = times.Get(Name(Way::Stream, c, input));
+            if (convert == 0 || floor == 0 || stream == 0) {
+                continue; // left out by --benchmark_filter
+            }
+            worstFloor = std::max(worstFloor, convert / floor);
+            worstStream = std::min(worstStream, stream / convert);
+            std::printf("%-20s %-8s %12.1f %12.1f %12.1f %13.2fx %14.1fx\n",
+                        std::string(ulmero::ConversionName(c)).c_str(), input.label.c_str(), convert, floor, stream,
+                        convert / floor, stream / convert);
+        }
+    }
+    if (worstFloor > 0) {
+        std::printf("\nworst Convert/floor %.2fx (target at most 1.3x), least stream/Convert %.1fx (target at "
+                    "least 5x)\n",
+                    worstFloor, worstStream);
+    }
+
+    std::printf("\nlong texts, %s, ns per byte (flat means linear)\n",
+                std::string(ulmero::ConversionName(Conversion::KilosToPounds)).c_str());
+    std::printf("%-14s %12s %12s %12s\n", "input", "Convert", "floor", "stream");
+    for (const Input& input : LongInputs()) {
+        const double convert = times.Get(Name(Way::Convert, Conversion::KilosToPounds, input));
+        if (convert == 0) {
+            continue;
+        }
+        const bool spaced = input.label.starts_with("spaced");
+        const double size = static_cast<double>(input.text.size());
+        auto perByte = [&](Way way) {
+            const double t = spaced ? 0 : times.Get(Name(way, Conversion::KilosToPounds, input));
+            return t / size;
+        };
+        std::printf("%-14s %12.3f %12.3f %12.3f\n", input.label.c_str(), convert / size, perByte(Way::Floor),
+                    perByte(Way::Stream));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (const Input& input : ShortInputs()) {
+        for (Conversion c : ulmero::AllConversions()) {
+            for (Way way : {Way::Convert, Way::Floor, Way::Stream}) {
+                benchmark::RegisterBenchmark(Name(way, c, input).c_str(), Run, way, c, &input.text);
+            }
+        }
+    }
+    for (const Input& input : LongInputs()) {
+        if (input.label == "1MiB") {
+            continue; // registered with the short inputs
+        }
+        const bool spaced = input.label.starts_with("spaced");
+        for (Way way : {Way::Convert, Way::Floor, Way::Stream}) {
+            if (way == Way::Convert || !spaced) {
+                benchmark::RegisterBenchmark(Name(way, Conversion::KilosToPounds, input).c_str(), Run, way,
+                                             Conversion::KilosToPounds, &input.text);
+            }
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintTable(reporter);
+    return 0;
+}
