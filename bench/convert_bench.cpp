@@ -108,15 +108,26 @@ std::string Stream(Conversion conversion, std::string_view text) {
     return out.str();
 }
 
+// The table above is written with "."; these show what another separator costs.
+struct Separator {
+    std::string_view label;
+    std::string_view text;
+};
+constexpr Separator kSeparators[] = {{"point", "."}, {"comma", ","}, {"U+066B", "\u066b"}};
+
+std::string SeparatorName(const Separator& separator) {
+    return "Convert/MilesToKilometers/98.6/" + std::string(separator.label);
+}
+
 enum class Way { Convert, Floor, Stream };
 constexpr const char* kWayNames[] = {"Convert", "floor", "stream"};
 
-void Run(benchmark::State& state, Way way, Conversion conversion, const std::string* text) {
+void Run(benchmark::State& state, Way way, Conversion conversion, const std::string* text, std::string_view separator) {
     for (auto _ : state) {
         std::string result;
         switch (way) {
         case Way::Convert:
-            result = ulmero::Convert(conversion, *text, ".");
+            result = ulmero::Convert(conversion, *text, separator);
             break;
         case Way::Floor:
             result = Floor(conversion, *text);
@@ -167,9 +178,12 @@ class TableReporter : public benchmark::ConsoleReporter {
 void PrintTable(const TableReporter& times) {
     std::printf("\n%-20s %-8s %12s %12s %12s %14s %15s\n", "conversion", "input", "Convert ns", "floor ns", "stream ns",
                 "Convert/floor", "stream/Convert");
-    double worstFloor = 0;
-    double worstStream = 1e300;
+    struct Ratios {
+        std::vector<double> floor, stream; // Convert/floor and stream/Convert, one per conversion
+    };
+    std::vector<Ratios> perInput;
     for (const Input& input : ShortInputs()) {
+        Ratios& ratios = perInput.emplace_back();
         for (Conversion c : ulmero::AllConversions()) {
             const double convert = times.Get(Name(Way::Convert, c, input));
             const double floor = times.Get(Name(Way::Floor, c, input));
@@ -177,17 +191,36 @@ void PrintTable(const TableReporter& times) {
             if (convert == 0 || floor == 0 || stream == 0) {
                 continue; // left out by --benchmark_filter
             }
-            worstFloor = std::max(worstFloor, convert / floor);
-            worstStream = std::min(worstStream, stream / convert);
+            ratios.floor.push_back(convert / floor);
+            ratios.stream.push_back(stream / convert);
             std::printf("%-20s %-8s %12.1f %12.1f %12.1f %13.2fx %14.1fx\n",
                         std::string(ulmero::ConversionName(c)).c_str(), input.label.c_str(), convert, floor, stream,
                         convert / floor, stream / convert);
         }
     }
-    if (worstFloor > 0) {
-        std::printf("\nworst Convert/floor %.2fx (target at most 1.3x), least stream/Convert %.1fx (target at "
-                    "least 5x)\n",
-                    worstFloor, worstStream);
+
+    // The same in short: the least, the median and the greatest ratio over the sixteen conversions.
+    std::printf("\n%-8s %28s %28s\n", "input", "Convert/floor min/med/max", "stream/Convert min/med/max");
+    std::size_t rows = 0;
+    std::size_t nearFloor = 0;
+    std::size_t beatStream = 0;
+    for (std::size_t i = 0; i < perInput.size(); ++i) {
+        std::vector<double>& f = perInput[i].floor;
+        std::vector<double>& st = perInput[i].stream;
+        if (f.empty()) {
+            continue;
+        }
+        std::sort(f.begin(), f.end());
+        std::sort(st.begin(), st.end());
+        rows += f.size();
+        nearFloor += static_cast<std::size_t>(std::count_if(f.begin(), f.end(), [](double r) { return r <= 1.3; }));
+        beatStream += static_cast<std::size_t>(std::count_if(st.begin(), st.end(), [](double r) { return r >= 5; }));
+        std::printf("%-8s %12.2fx %6.2fx %6.2fx %12.1fx %6.1fx %6.1fx\n", ShortInputs()[i].label.c_str(), f.front(),
+                    f[f.size() / 2], f.back(), st.front(), st[st.size() / 2], st.back());
+    }
+    if (rows > 0) {
+        std::printf("\nwithin 1.3x of the floor: %zu of %zu; at least 5x faster than the streams: %zu of %zu\n",
+                    nearFloor, rows, beatStream, rows);
     }
 
     std::printf("\nlong texts, %s, ns per byte (flat means linear)\n",
@@ -207,6 +240,12 @@ void PrintTable(const TableReporter& times) {
         std::printf("%-14s %12.3f %12.3f %12.3f\n", input.label.c_str(), convert / size, perByte(Way::Floor),
                     perByte(Way::Stream));
     }
+
+    std::printf("\nseparators, %s \"98.6\", ns\n",
+                std::string(ulmero::ConversionName(Conversion::MilesToKilometers)).c_str());
+    for (const Separator& separator : kSeparators) {
+        std::printf("%-14s %12.1f\n", std::string(separator.label).c_str(), times.Get(SeparatorName(separator)));
+    }
 }
 
 } // namespace
@@ -215,7 +254,7 @@ int main(int argc, char** argv) {
     for (const Input& input : ShortInputs()) {
         for (Conversion c : ulmero::AllConversions()) {
             for (Way way : {Way::Convert, Way::Floor, Way::Stream}) {
-                benchmark::RegisterBenchmark(Name(way, c, input).c_str(), Run, way, c, &input.text);
+                benchmark::RegisterBenchmark(Name(way, c, input).c_str(), Run, way, c, &input.text, ".");
             }
         }
     }
@@ -227,9 +266,13 @@ int main(int argc, char** argv) {
         for (Way way : {Way::Convert, Way::Floor, Way::Stream}) {
             if (way == Way::Convert || !spaced) {
                 benchmark::RegisterBenchmark(Name(way, Conversion::KilosToPounds, input).c_str(), Run, way,
-                                             Conversion::KilosToPounds, &input.text);
+                                             Conversion::KilosToPounds, &input.text, ".");
             }
         }
+    }
+    for (const Separator& separator : kSeparators) {
+        benchmark::RegisterBenchmark(SeparatorName(separator).c_str(), Run, Way::Convert, Conversion::MilesToKilometers,
+                                     &ShortInputs()[1].text, separator.text);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

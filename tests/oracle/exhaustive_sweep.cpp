@@ -6,6 +6,7 @@
 //
 // Prints a progress line as it goes; stops at the first mismatches and prints them with the bit
 // pattern in hex. Exit status 0 when nothing differs.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
