@@ -152,15 +152,16 @@ class TableReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median stands for the benchmark.
+        // With --benchmark_repetitions the fastest repetition stands for the benchmark: on a shared
+        // machine other work only ever adds time, to either side of a comparison.
         for (const Run& run : runs) {
             if (run.error_occurred) {
                 continue;
             }
-            if (run.run_type == Run::RT_Iteration && !medians_.contains(run.run_name.str())) {
+            if (run.run_type == Run::RT_Iteration && !fastest_.contains(run.run_name.str())) {
                 nanoseconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
-            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_.insert(run.run_name.str());
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
+                fastest_.insert(run.run_name.str());
                 nanoseconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
             }
         }
@@ -172,7 +173,7 @@ class TableReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, double> nanoseconds_;
-    std::set<std::string> medians_;
+    std::set<std::string> fastest_;
 };
 
 void PrintTable(const TableReporter& times) {
@@ -248,13 +249,19 @@ void PrintTable(const TableReporter& times) {
     }
 }
 
+void Register(const std::string& name, Way way, Conversion conversion, const std::string* text,
+              std::string_view separator) {
+    benchmark::RegisterBenchmark(name.c_str(), Run, way, conversion, text, separator)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     for (const Input& input : ShortInputs()) {
         for (Conversion c : ulmero::AllConversions()) {
             for (Way way : {Way::Convert, Way::Floor, Way::Stream}) {
-                benchmark::RegisterBenchmark(Name(way, c, input).c_str(), Run, way, c, &input.text, ".");
+                Register(Name(way, c, input), way, c, &input.text, ".");
             }
         }
     }
@@ -265,14 +272,13 @@ int main(int argc, char** argv) {
         const bool spaced = input.label.starts_with("spaced");
         for (Way way : {Way::Convert, Way::Floor, Way::Stream}) {
             if (way == Way::Convert || !spaced) {
-                benchmark::RegisterBenchmark(Name(way, Conversion::KilosToPounds, input).c_str(), Run, way,
-                                             Conversion::KilosToPounds, &input.text, ".");
+                Register(Name(way, Conversion::KilosToPounds, input), way, Conversion::KilosToPounds, &input.text, ".");
             }
         }
     }
     for (const Separator& separator : kSeparators) {
-        benchmark::RegisterBenchmark(SeparatorName(separator).c_str(), Run, Way::Convert, Conversion::MilesToKilometers,
-                                     &ShortInputs()[1].text, separator.text);
+        Register(SeparatorName(separator), Way::Convert, Conversion::MilesToKilometers, &ShortInputs()[1].text,
+                 separator.text);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

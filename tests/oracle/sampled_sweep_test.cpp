@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "tests/oracle/oracle.h"
 
 #ifndef ULMERO_SAMPLED_PATTERNS
 #define ULMERO_SAMPLED_PATTERNS 4000000
@@ -96,6 +97,43 @@ TEST(SampledSweep, PseudoRandomPatterns) {
         bits = static_cast<std::uint32_t>(random());
     }
     ExpectNoMismatch(patterns);
+}
+
+// The three writers on their own, on any double and single, not only those a conversion gives; and
+// next to the magnitudes where the exponent form starts.
+TEST(SampledSweep, WritersAgreeWithTheOracleOnAnyValue) {
+    using ulmero::TextStyle;
+    auto check = [](double value, std::string_view separator) {
+        const float single = static_cast<float>(value);
+        EXPECT_EQ(ulmero::oracle::Write(TextStyle::InvariantPadded, value, separator), ulmero::InvariantPadded(value))
+            << std::hexfloat << value;
+        EXPECT_EQ(ulmero::oracle::Write(TextStyle::LocaleDouble, value, separator),
+                  ulmero::LocaleDouble(value, separator))
+            << std::hexfloat << value;
+        EXPECT_EQ(ulmero::oracle::Write(TextStyle::LocaleSingle, single, separator),
+                  ulmero::LocaleSingle(single, separator))
+            << std::hexfloat << single;
+    };
+    std::mt19937_64 random(0x5eed);
+    for (int i = 0; i < 300000; ++i) {
+        check(std::bit_cast<double>(random()), ulmero::sweep::SeparatorFor(static_cast<std::uint32_t>(i)));
+    }
+    for (double edge : {999999999999999.5, 1e15, 9999999.5, 1e7, 1e-4, 9.99999999999999950e-5, 9.99999995e-5}) {
+        double value = edge;
+        for (int step = 0; step < 64; ++step) {
+            value = std::nextafter(value, 0.0);
+        }
+        for (int step = 0; step < 128; ++step) {
+            check(value, ".");
+            check(-value, ",");
+            value = std::nextafter(value, 2 * edge);
+        }
+        float single = std::nextafter(std::nextafter(static_cast<float>(edge), 0.0f), 0.0f);
+        for (int step = 0; step < 5; ++step) {
+            check(single, "\u066b");
+            single = std::nextafter(single, 2 * static_cast<float>(edge));
+        }
+    }
 }
 
 } // namespace
