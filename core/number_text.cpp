@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -188,32 +189,100 @@ double ReadDecimalNumber(std::string_view text, Reader reader) {
     return value;
 }
 
-std::string Write(double value, int digits, std::string_view padding, std::string_view separator) {
-    if (value == 0) {
-        value = 0; // negative zero is written as zero
+// Whether a character, once the blanks before it are gone, could carry on a number that ends before it.
+bool CanContinueNumber(char c) {
+    return IsDigit(c) || c == '.' || c == 'e' || c == 'E';
+}
+
+// Most texts hold a number with no blank inside it, which std::from_chars reads in place: the text is
+// then read once, however long. False where that is not the whole story, and ReadDecimalNumber reads
+// it: a blank inside the number or after it where the number may go on ("- 5", "1 2", "1e 5"), a second
+// point ("1.5.2"), no digit, or a value beyond the double range.
+bool ReadUnbrokenDecimalNumber(std::string_view text, std::size_t start, double& value) {
+    std::size_t pos = start;
+    const bool negative = pos < text.size() && text[pos] == '-';
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+        ++pos; // std::from_chars takes no "+", and a "-" only here
     }
-    if (std::isnan(value)) {
-        return std::string(padding) + "NaN";
+    // Digits or a point: std::from_chars also reads "inf" and "nan", which are no numbers here.
+    if (pos == text.size() || !(IsDigit(text[pos]) || text[pos] == '.')) {
+        return false;
     }
-    std::string text;
-    if (!std::signbit(value)) {
-        text = padding;
+    const char* const last = text.data() + text.size();
+    double read = 0;
+    const auto [end, ec] = std::from_chars(text.data() + pos, last, read);
+    if (ec != std::errc{}) {
+        return false;
     }
-    if (std::isinf(value)) {
-        return text + (value < 0 ? "-Infinity" : "Infinity");
+    const char* next = end;
+    while (next != last && IsBlank(*next)) {
+        ++next;
     }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    for (const char* p = buffer; p != result.ptr; ++p) {
+    if (next != last && CanContinueNumber(*next)) {
+        return false;
+    }
+    value = negative ? -read : read;
+    return true;
+}
+
+constexpr std::size_t kRoom = 64;
+
+// What Write does, one character at a time, for any separator: for an empty one, and one too long for
+// a text of kRoom characters, which no locale has.
+std::string WriteWithAnySeparator(double value, int digits, bool lead, std::string_view separator) {
+    char buffer[32];
+    const char* const last =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits).ptr;
+    std::string text(lead ? " " : "");
+    for (const char* p = buffer; p != last; ++p) {
         if (*p == '.') {
             text += separator;
-        } else if (*p == 'e') {
-            text += 'E';
         } else {
-            text += *p;
+            text += *p == 'e' ? 'E' : *p;
         }
     }
     return text;
+}
+
+std::string Write(double value, int digits, bool padded, std::string_view separator) {
+    if (value == 0) {
+        value = 0; // negative zero is written as zero
+    }
+    const bool lead = padded && !std::signbit(value); // the space before a value that is not negative
+    if (!std::isfinite(value)) {
+        if (std::isnan(value)) {
+            return padded ? " NaN" : "NaN";
+        }
+        return std::string(lead ? " " : "") + (value < 0 ? "-Infinity" : "Infinity");
+    }
+    // The text is put together in place and copied into the string once: this runs for every
+    // conversion. std::to_chars writes at most 24 characters here ("-1.23456789012345e-308").
+    constexpr std::size_t kLongest = 24;
+    if (separator.empty() || 1 + kLongest + separator.size() > kRoom) {
+        return WriteWithAnySeparator(value, digits, lead, separator);
+    }
+    char text[kRoom];
+    text[0] = ' ';
+    char* const first = text + (lead ? 1 : 0);
+    char* last = std::to_chars(first, text + kRoom, value, std::chars_format::general, digits).ptr;
+    // An exponent, when there is one, ends the text: "e+07", "e-324".
+    const std::ptrdiff_t length = last - first;
+    for (std::ptrdiff_t e : {length - 4, length - 5}) {
+        if (e > 0 && first[e] == 'e') {
+            first[e] = 'E';
+        }
+    }
+    if (separator != ".") {
+        char* const point = std::find(first, last, '.');
+        if (point != last && separator.size() == 1) {
+            *point = separator[0];
+        } else if (point != last) { // a longer separator: move what follows the point to make room
+            std::copy_backward(point + 1, last, last + separator.size() - 1);
+            last += separator.size() - 1;
+            std::copy(separator.begin(), separator.end(), point);
+        }
+    }
+    return std::string(text, last);
 }
 
 } // namespace
@@ -229,6 +298,10 @@ double ParseNumber(std::string_view text) {
             return ReadRadixNumber(radix, prefix == 'H' || prefix == 'h' ? 16 : 8);
         }
         return 0;
+    }
+    double value = 0;
+    if (ReadUnbrokenDecimalNumber(text, reader.Position(), value)) {
+        return value;
     }
     return ReadDecimalNumber(text, reader);
 }
@@ -246,16 +319,16 @@ float StoreAsSingle(double value) {
 }
 
 std::string InvariantPadded(double value) {
-    return Write(value, 15, " ", ".");
+    return Write(value, 15, true, ".");
 }
 
 std::string LocaleSingle(float value, std::string_view decimalSeparator) {
     // Rounding the exact widened value to 7 digits gives the same digits as rounding the single.
-    return Write(value, 7, "", decimalSeparator);
+    return Write(value, 7, false, decimalSeparator);
 }
 
 std::string LocaleDouble(double value, std::string_view decimalSeparator) {
-    return Write(value, 15, "", decimalSeparator);
+    return Write(value, 15, false, decimalSeparator);
 }
 
 std::string RegionalDecimalSeparator() {

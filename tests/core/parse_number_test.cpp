@@ -82,6 +82,28 @@ TEST(ParseNumber, TakesAnExponentOnlyWithADigit) {
     }
 }
 
+// Most numbers are read in place; one with a blank inside it, or after it where it may go on, is read
+// with the blanks taken out. Both readings must agree, so every text here is also read with a blank
+// after each of its characters.
+TEST(ParseNumber, ReadsTheSameWhereverTheBlanksStand) {
+    constexpr Case cases[] = {
+        {"12 kg", 12},   {"12\tkg", 12},  {"12\n", 12},     {"1 2", 12},        {"1e 5", 1e5},
+        {"1e5 3", 1e53}, {"1e+ 3", 1000}, {"1 e-3", 0.001}, {"7e 1 2", 7e12},   {"1. 5", 1.5},
+        {"1 .5", 1.5},   {"1.5 .3", 1.5}, {". 5", 0.5},     {"- 5", -5},        {"- .5", -0.5},
+        {"+ 5", 5},      {"1 x 2", 1},    {"1e x", 1},      {"2.5E-3", 0.0025}, {"98.6", 98.6},
+        {"-0 0", -0.0},  {"1.5.2", 1.5},  {"1e", 1},        {"1ex", 1},         {"5.", 5},
+    };
+    for (const Case& c : cases) {
+        ExpectSameDouble(c.expected, ParseNumber(c.text), c.text);
+        std::string spaced;
+        for (char ch : c.text) {
+            spaced += ch;
+            spaced += ' ';
+        }
+        ExpectSameDouble(c.expected, ParseNumber(spaced), spaced);
+    }
+}
+
 TEST(ParseNumber, ReadsRadixNumbersWithTheirWidthRules) {
     constexpr Case cases[] = {
         {"&H10", 16},

@@ -61,7 +61,8 @@ void DevicePixelsTest::initTestCase() {
     clientOrigin_ = client->mapTo(window, QPoint(0, 0)) * scale_;
     background_ = static_cast<std::uint32_t>(window->palette().color(QPalette::Window).rgb()) & 0xFFFFFFU;
     // Painted once the picture strip shows.
-    QTRY_VERIFY(Shown().At(Device(8760) + 1, Device(360) + 1) != background_);
+    const QPoint strip = Device(QPoint(8760, 360)) + QPoint(1, 1);
+    QTRY_VERIFY(Shown().At(strip.x(), strip.y()) != background_);
 }
 
 void DevicePixelsTest::cleanupTestCase() {
