@@ -39,14 +39,27 @@ template <class Kind> Kind* As(QWidget* control, ControlName name, const char* k
 // Marks the widgets that are windows of the program.
 constexpr char kWindowProperty[] = "ulmeroWindow";
 
-// Screen readers announce a window by its frame role and its title. Qt gives a plain widget the role of
-// a client area even when it is a window.
+// Screen readers announce a window by its frame role and its title, and bring it to the front by giving
+// it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
+// focus a window whose controls take the focus.
+class WindowInterface final : public QAccessibleWidget {
+  public:
+    explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QStringList actionNames() const override { return {setFocusAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName == setFocusAction()) {
+            widget()->activateWindow(); // the focus stays on the control that had it
+        }
+    }
+};
+
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
     if (className != QLatin1String("QWidget") || !object->isWidgetType() ||
         !object->property(kWindowProperty).toBool()) {
         return nullptr;
     }
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return new WindowInterface(static_cast<QWidget*>(object));
 }
 
 } // namespace
