@@ -98,18 +98,19 @@ bool Driver::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void Driver::Restart() {
+QStringList Driver::Restart() {
     program_.reset();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("Form2")) {
-            delete widget; // a window the last program left behind, hidden
-        }
-    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList left;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        left += QStringLiteral("%1 \"%2\"").arg(widget->metaObject()->className(), widget->objectName());
+        delete widget; // so that the next program starts clean all the same
+    }
     program_ = std::make_unique<Program>();
     if (!Activate(program_->Form1())) {
         qFatal("Form1 does not become the active window");
     }
+    return left;
 }
 
 Performed Driver::Perform(const Action& action) {
@@ -122,7 +123,7 @@ Performed Driver::Perform(const Action& action) {
         }
         acting_ = true;
         WatchForMessages(performed, generation);
-        Do(action, performed);
+        Do(action);
         acting_ = false;
         QTimer::singleShot(0, &context_, [this, generation] {
             if (generation != generation_ || quitSeen_) {
@@ -214,8 +215,7 @@ void Driver::Key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifie
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), key, text, modifiers);
 }
 
-void Driver::Do(const Action& action, Performed& performed) {
-    (void)performed;
+void Driver::Do(const Action& action) {
     switch (action.kind) {
     case Kind::Type:
         for (const QString& text : Characters(action.text)) {

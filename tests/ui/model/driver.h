@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -54,8 +55,9 @@ class Driver : public QObject {
     Driver();
     ~Driver() override;
 
-    // Starts the program afresh, as from the desktop.
-    void Restart();
+    // Ends the program, if it has not ended, and starts it afresh as from the desktop. Gives the windows
+    // that the program left behind when it was gone: there should be none.
+    QStringList Restart();
 
     // Does the action inside the program's event loop and lets the loop run until the events it caused
     // have been handled. Modal messages are dismissed with OK as they appear.
@@ -67,7 +69,7 @@ class Driver : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Do(const Action& action, Performed& performed);
+    void Do(const Action& action);
     void WatchForMessages(Performed& performed, int generation);
     void Settle();
     bool Activate(QWidget* window);

@@ -218,10 +218,23 @@ class Run {
         }
         if (!state_.running) {
             ++restarts_;
-            driver_.Restart();
             state_ = State::Start(state_.clipboard);
+            if (auto difference = Restart()) {
+                return difference;
+            }
         }
         return Compare(state_, driver_.Observe(), aboutTexts_, false);
+    }
+
+    // The program gone, nothing of it may be left; then it starts again.
+    std::optional<Difference> Restart() {
+        const QStringList left = driver_.Restart();
+        if (!left.isEmpty()) {
+            return Difference{
+                QStringLiteral("windows left"),
+                QStringLiteral("the program left windows behind: %1").arg(left.join(QStringLiteral(", ")))};
+        }
+        return {};
     }
 
   private:
@@ -373,6 +386,9 @@ Report RandomUse(std::uint64_t seed, int count, bool withAbout, const Tamper& ta
             text += QStringLiteral("Replay with ULMERO_MODEL_SEED=%1 ULMERO_MODEL_ACTIONS=%2").arg(seed).arg(step + 1);
             return {false, text, shrunk.size()};
         }
+    }
+    if (auto difference = run.Restart()) {
+        return {false, QStringLiteral("seed %1, after the last action: %2").arg(seed).arg(difference->text)};
     }
     return {true,
             QStringLiteral("seed %1: %2 actions (%3 could not be done in their state, %4 messages, %5 fresh starts) "
