@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -193,12 +194,14 @@ void Form1Test::startState() {
     }
     QCOMPARE(QApplication::focusWidget(), Field("Text1"));
 
-    // Restored, the window has its design size, centred on the screen by halves subtracted in twips,
-    // however small the screen: 800 pixels wide gives 6000 - 5797.5 = 202.5 twips, 640 gives -997.5.
+    // Restored, the window has its design client size below its menu bar, centred on the screen by halves
+    // subtracted in twips, however small the screen: 800 pixels wide gives 6000 - 5797.5 = 202.5 twips,
+    // 640 gives -997.5.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const int outerHeight = 8070 + window->findChild<QMenuBar*>()->height() * kTwips;
     const QPoint centred(static_cast<int>(std::lround((screen.width() * kTwips / 2.0 - 11595 / 2.0) / kTwips)),
-                         static_cast<int>(std::lround((screen.height() * kTwips / 2.0 - 8070 / 2.0) / kTwips)));
-    QCOMPARE(window->normalGeometry(), QRect(centred, QSize(773, 538)));
+                         static_cast<int>(std::lround((screen.height() * kTwips / 2.0 - outerHeight / 2.0) / kTwips)));
+    QCOMPARE(window->normalGeometry(), QRect(centred, QSize(773, outerHeight / kTwips)));
     window->showNormal();
     QTRY_VERIFY(!window->windowState().testFlag(Qt::WindowMaximized));
     QTRY_COMPARE(Client()->size(), QSize(11595 / kTwips, 8070 / kTwips));

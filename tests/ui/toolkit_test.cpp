@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "driving.h"
 #include "ui/toolkit/program.h"
 #include "ui/toolkit/window.h"
 
@@ -23,24 +24,10 @@ constexpr WindowDesign kSmall{.name = "Small",
                               .clientHeight = 1500,
                               .background = kSystemButtonFace};
 
-// Fails the event loop that a test starts if it is still running after a long while, so that a fault
-// shows as a failure rather than a hang.
-class Watchdog {
-  public:
-    Watchdog() {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        timer_.start(10000);
-    }
-
-  private:
-    QTimer timer_;
-};
+using driving::Watchdog;
 
 void ShowActive(QWidget* window) {
-    window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(driving::ShowActive(window));
 }
 
 } // namespace
@@ -93,13 +80,13 @@ void ToolkitTest::menuEntriesByAccessKey() {
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->objectName(), QStringLiteral("File"));
     QCOMPARE(menu->actions().size(), 3);
-    QCOMPARE(menu->actions()[1]->menu()->objectName(), QStringLiteral("Lang_1"));
+    QCOMPARE(menu->actions()[1]->menu()->objectName(), QStringLiteral("Lang"));
     QTest::keyClick(menu, Qt::Key_E);
     QCOMPARE(erased, 1);
     QCOMPARE(exited, 0);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 
-    window.Widget()->findChild<QAction*>("Exit_2")->trigger();
+    window.Widget()->findChild<QAction*>("Exit")->trigger();
     QCOMPARE(exited, 1);
 }
 

@@ -1,11 +1,16 @@
 #include "ui/main/form1.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/conversions.h"
+#include "ui/languages/languages.h"
 #include "ui/toolkit/design.h"
+#include "ui/toolkit/placement.h"
 #include "ui/toolkit/program.h"
 
 namespace ulmero {
@@ -210,6 +215,86 @@ constexpr toolkit::TabStop kTabIndexes[] = {
 
 // clang-format on
 
+// What the menu entries do. Their indexes reach no handler: nothing uses them.
+void EraseAllFields(Form1& form1) {
+    for (const PanelRow& row : kPanels) {
+        form1.Window().SetText(row.input, "");
+        form1.Window().SetText(row.result, "");
+    }
+    toolkit::InfoMessage("All fields were erased", "Alert"); // in either language
+}
+void RunPortugueseSwitch(Form1& form1) {
+    PortugueseSwitch(form1.Window(), form1.About());
+}
+void RunEnglishSwitch(Form1& form1) {
+    EnglishSwitch(form1.Window());
+}
+void EndTheProgram(Form1& /*form1*/) {
+    toolkit::EndProgram(); // at once, every window with it, no question
+}
+void OpenAbout(Form1& form1) {
+    form1.About().Open();
+}
+
+using Click = void (*)(Form1&);
+constexpr Click kOpensItsSubmenu = nullptr;
+constexpr std::string_view kMenuBar;
+constexpr char kNoAccessKey = '\0';
+
+// The menu bar, in display order: the menus and entries, each with the menu it is in. "&" marks the
+// access key. No entry has a shortcut key or a check mark, and there are no separators. The menus never
+// change, under either language.
+struct MenuRow {
+    ControlName control;
+    std::string_view caption;
+    char accessKey;
+    std::string_view place;
+    Click click;
+};
+
+// clang-format off
+constexpr MenuRow kMenus[] = {
+//   menu control   caption               access key     place       Click does
+    {{"File"},      "&File",              'F',           kMenuBar,   kOpensItsSubmenu},
+    {{"Erase", 0},  "&Erase all fields",  'E',           "File",     EraseAllFields},
+    {{"Lang", 1},   "&Languages",         'L',           "File",     kOpensItsSubmenu},
+    {{"Port", 0},   "Português",          kNoAccessKey,  "Lang",     RunPortugueseSwitch},
+    {{"Eng", 2},    "English",            kNoAccessKey,  "Lang",     RunEnglishSwitch},
+    {{"Exit", 2},   "Exit",               kNoAccessKey,  "File",     EndTheProgram},
+    {{"Help"},      "&Help",              'H',           kMenuBar,   kOpensItsSubmenu},
+    {{"About", 0},  "&About",             'A',           "Help",     OpenAbout},
+};
+// clang-format on
+
+// The access key of each row is the letter its caption marks with "&".
+constexpr bool AccessKeysMatchCaptions() {
+    for (const MenuRow& row : kMenus) {
+        const std::size_t mark = row.caption.find('&');
+        const char marked = mark == std::string_view::npos ? kNoAccessKey : row.caption[mark + 1];
+        if (marked != row.accessKey) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(AccessKeysMatchCaptions());
+
+// Each entry is in the menu bar or in a menu of a row above it.
+constexpr bool PlacesComeFirst() {
+    for (std::size_t row = 0; row < std::size(kMenus); ++row) {
+        bool placed = kMenus[row].place == kMenuBar;
+        for (std::size_t above = 0; above < row; ++above) {
+            placed = placed ||
+                     (kMenus[above].click == kOpensItsSubmenu && kMenus[above].control.Name() == kMenus[row].place);
+        }
+        if (!placed) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(PlacesComeFirst());
+
 // Each tab index from 0 to 73 is used once.
 constexpr bool EveryTabIndexOnce() {
     std::array<int, std::size(kTabIndexes)> uses{};
@@ -284,6 +369,18 @@ Form1::Form1() : window_(kForm1) {
     window_.AddPicture(kPicture5);
     window_.AddLabel(kLabel16);
     window_.SetTabIndexes(kTabIndexes);
+
+    std::vector<std::pair<std::string_view, toolkit::Menu>> menus;
+    for (const MenuRow& row : kMenus) {
+        const auto place = std::ranges::find(menus, row.place, [](const auto& menu) { return menu.first; });
+        if (row.click == kOpensItsSubmenu) {
+            menus.emplace_back(row.control.Name(), row.place == kMenuBar
+                                                       ? window_.AddMenu(row.control, row.caption)
+                                                       : place->second.AddMenu(row.control, row.caption));
+        } else {
+            place->second.AddEntry(row.control, row.caption, [this, click = row.click] { click(*this); });
+        }
+    }
     Load();
 }
 
@@ -295,8 +392,7 @@ void Form1::Show() {
 // where the user gets it back on restoring it. On a screen smaller than the window an edge is negative,
 // and stays so.
 void Form1::Load() {
-    window_.SetLeft(static_cast<float>(toolkit::ScreenWidth() / 2 - window_.Width() / 2));
-    window_.SetTop(static_cast<float>(toolkit::ScreenHeight() / 2 - window_.Height() / 2));
+    toolkit::CentreOnScreen(window_);
 }
 
 } // namespace ulmero

@@ -34,6 +34,10 @@ void InfoMessage(std::string_view prompt, std::string_view title) {
 
 void EndProgram() {
     QCoreApplication::exit(0);
+    // Every window goes at once, shown or hidden, without a close event: nothing of the program's runs.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
 }
 
 } // namespace ulmero::toolkit

@@ -13,7 +13,8 @@ double ScreenHeight();
 // when the user dismisses it.
 void InfoMessage(std::string_view prompt, std::string_view title);
 
-// Ends the program at once: no further event is handled, and every window goes with it.
+// Ends the program at once: no further event is handled, and every window goes with it, shown or
+// hidden, with no question and no close handler run.
 void EndProgram();
 
 } // namespace ulmero::toolkit

@@ -1,6 +1,7 @@
 #include "ui/toolkit/widgets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPainter>
@@ -87,6 +88,15 @@ void ColourBinder::Apply(const Binding& binding) {
     QPalette palette = binding.widget->palette();
     palette.setColor(binding.slot, Resolve(binding.colour, QApplication::palette()));
     binding.widget->setPalette(palette);
+}
+
+void TopLevel::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event); // accepted: nothing of the program's own can refuse a close
+    closing_ = true;
+    if (closed_) {
+        closed_();
+    }
+    closing_ = false;
 }
 
 void CaptionButton::SetCaption(const QString& caption) {

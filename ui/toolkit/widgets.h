@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,22 @@ class ColourBinder final : public QObject {
     static void Apply(const Binding& binding);
 
     std::vector<Binding> bindings_;
+};
+
+// A window of the program: a top-level widget that says when it has been closed, by its close box, the
+// close command of its system menu, the platform's close keystroke or close().
+class TopLevel final : public QWidget {
+  public:
+    void OnClose(std::function<void()> closed) { closed_ = std::move(closed); }
+    // True while the close is being handled: the widget must outlive it.
+    bool Closing() const { return closing_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    std::function<void()> closed_;
+    bool closing_ = false;
 };
 
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.

@@ -44,20 +44,29 @@ std::string ControlName::ObjectName() const {
     return result;
 }
 
+namespace {
+
+// A menu is reached by its role name both as a QMenu and as the QAction that opens it.
+QMenu* Named(QMenu* menu, ControlName name) {
+    menu->setObjectName(ToQString(name.Name()));
+    menu->menuAction()->setObjectName(ToQString(name.Name()));
+    return menu;
+}
+
+} // namespace
+
 Menu Menu::AddMenu(ControlName name, std::string_view caption) {
-    QMenu* submenu = menu_->addMenu(ToQString(caption));
-    submenu->setObjectName(ToQString(name.ObjectName()));
-    return Menu(submenu);
+    return Menu(Named(menu_->addMenu(ToQString(caption)), name));
 }
 
 void Menu::AddEntry(ControlName name, std::string_view caption, std::function<void()> click) {
     QAction* entry = menu_->addAction(ToQString(caption));
-    entry->setObjectName(ToQString(name.ObjectName()));
+    entry->setObjectName(ToQString(name.Name()));
     QObject::connect(entry, &QAction::triggered, entry, [click = std::move(click)] { click(); });
 }
 
 Window::Window(const WindowDesign& design)
-    : window_(std::make_unique<QWidget>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
+    : window_(std::make_unique<detail::TopLevel>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
       clientHeight_(Pixels(design.clientHeight)) {
     detail::MapMissingFonts();
     window_->setObjectName(ToQString(design.name));
@@ -85,7 +94,11 @@ Window::Window(const WindowDesign& design)
     KeepClientSize();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (window_->Closing()) {
+        window_.release()->deleteLater(); // Qt is still closing it
+    }
+}
 
 void Window::AddTextField(const TextFieldDesign& design) {
     auto* field = new QLineEdit(client_);
@@ -146,14 +159,17 @@ Menu Window::AddMenu(ControlName name, std::string_view caption) {
         menuBar_ = new QMenuBar(window_.get());
         window_->layout()->setMenuBar(menuBar_);
     }
-    QMenu* menu = menuBar_->addMenu(ToQString(caption));
-    menu->setObjectName(ToQString(name.ObjectName()));
+    QMenu* menu = Named(menuBar_->addMenu(ToQString(caption)), name);
     KeepClientSize();
     return Menu(menu);
 }
 
 void Window::SetBuddy(ControlName label, ControlName field) {
-    As<QLabel>(Control(label), label, "label")->setBuddy(As<QLineEdit>(Control(field), field, "text field"));
+    // The name is set as well as the buddy, so that a screen reader hears of each new caption.
+    auto* text = As<QLabel>(Control(label), label, "label");
+    auto* named = As<QLineEdit>(Control(field), field, "text field");
+    text->setBuddy(named);
+    named->setAccessibleName(text->text());
 }
 
 void Window::NameAfterCaption(ControlName field, ControlName button) {
@@ -203,6 +219,9 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
     QWidget* widget = Control(control);
     if (auto* label = dynamic_cast<QLabel*>(widget)) {
         label->setText(ToQString(caption));
+        if (QWidget* field = label->buddy()) {
+            field->setAccessibleName(label->text());
+        }
     } else {
         As<detail::CaptionButton>(widget, control, "button or label")->SetCaption(ToQString(caption));
     }
@@ -237,6 +256,22 @@ void Window::Show() {
 
 void Window::ShowMaximised() {
     window_->showMaximized();
+}
+
+bool Window::IsShown() const {
+    return window_->isVisible();
+}
+
+void Window::Close() {
+    window_->close();
+}
+
+void Window::OnClose(std::function<void()> closed) {
+    window_->OnClose(std::move(closed));
+}
+
+QWidget* Window::Widget() const {
+    return window_.get();
 }
 
 QWidget* Window::Control(ControlName name) const {

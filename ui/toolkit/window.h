@@ -19,9 +19,12 @@ namespace ulmero::toolkit {
 
 namespace detail {
 class ColourBinder;
-}
+class TopLevel;
+} // namespace detail
 
-// A menu of a window's menu bar, or a submenu of one. "&" in a caption marks the access key.
+// A menu of a window's menu bar, or a submenu of one. "&" in a caption marks the access key; no entry has
+// a shortcut key or a check mark. Menus and entries are named by their role name alone ("Erase", also
+// for {"Erase", 0}): each is the only member of its group.
 class Menu {
   public:
     Menu AddMenu(ControlName name, std::string_view caption);
@@ -36,10 +39,12 @@ class Menu {
 
 class Window {
   public:
-    // A new window with its design's caption, icon, frame and client size, and no controls yet. It is not
-    // shown. The program ends when none of its windows is shown: a window that was never shown, or was
-    // closed, does not keep it running.
+    // A new window with its design's caption, icon, frame and client size, and no controls yet: an
+    // ordinary top-level window with no owner. It is not shown. The program ends when none of its windows
+    // is shown: a window that was never shown, or was closed, does not keep it running.
     explicit Window(const WindowDesign& design);
+    // May run at any time, also from the window's own close handler (OnClose): the window then goes once
+    // that close has been handled.
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -81,18 +86,29 @@ class Window {
     void SetLeft(float twips);
     void SetTop(float twips);
 
-    // Shows the window in its normal state and brings it to the front.
+    // Shows the window in its normal state and brings it to the front; a window that is shown already
+    // keeps its place and size.
     void Show();
     void ShowMaximised();
+    bool IsShown() const;
 
-    QWidget* Widget() const { return window_.get(); }
+    // Closes the window as its close box does. Once the close has been handled nothing of this Window
+    // may be touched: OnClose may have destroyed it.
+    void Close();
+
+    // Runs `closed` each time the window has been closed: by its close box, the close command of its
+    // system menu, the platform's close keystroke or Close(). The close cannot be refused. `closed` may
+    // destroy this Window.
+    void OnClose(std::function<void()> closed);
+
+    QWidget* Widget() const;
 
   private:
     QWidget* Control(ControlName name) const;
     void Place(QWidget* control, ControlName name, const QRect& pixels, bool aboveGraphics);
     void KeepClientSize();
 
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<detail::TopLevel> window_;
     QWidget* client_;
     detail::ColourBinder* colours_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

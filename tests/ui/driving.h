@@ -1,0 +1,154 @@
+// Driving the windows as a user does: the menus from the keyboard, message boxes answered with OK, the
+// close box, and a guard for tests that run the program's event loop.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace driving {
+
+// Ends the event loop that a test starts with a failure if it is still running after a long while, so
+// that a fault shows as a failure rather than a hang.
+class Watchdog {
+  public:
+    Watchdog() {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        timer_.start(10000);
+    }
+
+  private:
+    QTimer timer_;
+};
+
+inline bool ShowActive(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// What a message box showed.
+struct Message {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon;
+    QList<QMessageBox::StandardButton> buttons;
+};
+
+// Answers every message box that opens while it lives by clicking its OK button, and notes what each
+// showed. `meanwhile` runs while each box is open, before it is answered.
+class MessageAnswerer {
+  public:
+    explicit MessageAnswerer(std::function<void()> meanwhile = {}) : meanwhile_(std::move(meanwhile)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
+        poll_.start(0);
+    }
+
+    const std::vector<Message>& Shown() const { return shown_; }
+
+  private:
+    void Answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box == answered_) {
+            return;
+        }
+        answered_ = box;
+        Message message{box->text(), box->windowTitle(), box->icon(), {}};
+        for (QAbstractButton* button : box->buttons()) {
+            message.buttons.push_back(box->standardButton(button));
+        }
+        shown_.push_back(message);
+        if (meanwhile_) {
+            meanwhile_();
+        }
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+
+    std::function<void()> meanwhile_;
+    std::vector<Message> shown_;
+    QPointer<QMessageBox> answered_;
+    QTimer poll_;
+};
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// How a user reaches each menu entry from the keyboard: Alt and the menu's access key, then the entry's
+// access key; an entry without one is reached with the arrow keys and Enter (a menu opened from the
+// keyboard shows its first entry highlighted).
+struct MenuPath {
+    const char* entry;
+    std::vector<Key> keys;
+};
+
+inline const MenuPath kMenuPaths[] = {
+    {"Erase", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_E}}},
+    {"Port", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_L}, {Qt::Key_Return}}},
+    {"Eng", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_L}, {Qt::Key_Down}, {Qt::Key_Return}}},
+    {"Exit", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}}},
+    {"About", {{Qt::Key_H, Qt::AltModifier}, {Qt::Key_A}}},
+};
+
+// Presses keys as a user does: into the open menu if there is one, else into the focused control.
+inline void Press(QWidget* window, const Key& key) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) {
+        target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+    }
+    QTest::keyClick(target, key.key, key.modifiers);
+}
+
+// Chooses a menu entry of `window` ("Erase", "Port", "Eng", "Exit", "About") from the keyboard, after
+// bringing the window to the front as a user would; returns whether exactly that entry ran, once. A
+// message box the entry shows must be answered, by a MessageAnswerer, for this to return.
+inline bool Choose(QWidget* window, const char* entry) {
+    if (QApplication::activeWindow() != window && !ShowActive(window)) {
+        return false;
+    }
+    std::vector<std::pair<QAction*, std::unique_ptr<QSignalSpy>>> spies;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->menu() == nullptr) {
+            spies.emplace_back(action, std::make_unique<QSignalSpy>(action, &QAction::triggered));
+        }
+    }
+    for (const MenuPath& path : kMenuPaths) {
+        if (qstrcmp(path.entry, entry) == 0) {
+            for (const Key& key : path.keys) {
+                Press(window, key);
+            }
+        }
+    }
+    bool ranAlone = QApplication::activePopupWidget() == nullptr;
+    for (const auto& [action, spy] : spies) {
+        ranAlone = ranAlone && spy->count() == (action->objectName() == QLatin1String(entry) ? 1 : 0);
+    }
+    return ranAlone;
+}
+
+// What the platform sends a window when the user presses its close box.
+inline void PressCloseBox(QWidget* window) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
+// Windows that Qt is still to delete once their close has been handled.
+inline void FinishClosing() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace driving

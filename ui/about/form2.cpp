@@ -1,0 +1,76 @@
+#include "ui/about/form2.h"
+
+#include "ui/toolkit/design.h"
+#include "ui/toolkit/placement.h"
+
+namespace ulmero {
+
+namespace {
+
+using toolkit::kSystemButtonFace;
+using toolkit::kSystemButtonText;
+
+// A sizable frame with the system menu and the close box, no minimise or maximise button. Colours and
+// fonts are the system's.
+constexpr toolkit::WindowDesign kForm2{
+    .name = "Form2",
+    .caption = "About Ulmero v3.0",
+    .icon = ":/ulmero/icon.png",
+    .clientWidth = 7515,
+    .clientHeight = 2085,
+    .background = kSystemButtonFace,
+    .minimiseButton = false,
+    .maximiseButton = false,
+};
+
+// The label reaches 1290 twips below the client area, which shows the rest of it only when the user
+// enlarges the window; the button lies inside the label and is drawn over it. Neither moves or grows
+// with the window.
+constexpr toolkit::LabelDesign kLabel1{
+    {"Label1"},        {150, 120, 7215, 3255},       kEnglishAboutText,          kSystemButtonText,
+    kSystemButtonFace, {"MS Sans Serif", 9.75, 400}, toolkit::Alignment::Centre, true};
+
+constexpr toolkit::ButtonDesign kCommand1{{"Command1"}, {3150, 1560, 1215, 495}, "&OK"};
+
+// OK is the only control that takes the focus: the window opens with the focus on it.
+constexpr toolkit::TabStop kTabIndexes[] = {{{"Command1"}, 0}};
+
+} // namespace
+
+Form2::Form2() = default;
+Form2::~Form2() = default;
+
+void Form2::Open() {
+    Reach().Show();
+}
+
+void Form2::SetLabel1(std::string_view text) {
+    Reach().SetCaption({"Label1"}, text);
+}
+
+Form2::State Form2::CurrentState() const {
+    if (window_ == nullptr) {
+        return State::None;
+    }
+    return window_->IsShown() ? State::Shown : State::Hidden;
+}
+
+toolkit::Window& Form2::Reach() {
+    if (window_ == nullptr) {
+        window_ = std::make_unique<toolkit::Window>(kForm2);
+        window_->AddLabel(kLabel1);
+        // OK closes the window as the close box does; either way it is destroyed.
+        window_->AddButton(kCommand1, [this] { window_->Close(); });
+        window_->SetTabIndexes(kTabIndexes);
+        window_->OnClose([this] { window_.reset(); });
+        Load();
+    }
+    return *window_;
+}
+
+// Each new About window is centred on the screen, as the main window is at start.
+void Form2::Load() {
+    toolkit::CentreOnScreen(*window_);
+}
+
+} // namespace ulmero

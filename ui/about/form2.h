@@ -1,0 +1,65 @@
+// Form2, the About window: who made Ulmero and what for, with an OK button.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "ui/toolkit/window.h"
+
+namespace ulmero {
+
+// The two About texts, one paragraph each. The English one is the window's own; the Portuguese switch
+// writes the other. (The English first sentence runs into the second without a space.)
+inline constexpr std::string_view kEnglishAboutText =
+    "Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil."
+    "This program was made to simplify the communication between U.S. and the other countries that do not "
+    "use miles, inches, feets or pounds. Thank you for downloading this program and if you have any ideas or "
+    "complains, just send an e-mail to ivo.marrequim@example.org";
+
+inline constexpr std::string_view kPortugueseAboutText =
+    "O Ulmero foi escrito por Ivo Marrequim, de 16 anos, de Campinas, Brasil. "
+    "Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não usam "
+    "milhas, polegadas, pés ou libras. Obrigado por realizar o download desse programa e se você tiver alguma "
+    "idéia ou reclamações, mande um e-mail para ivo.marrequim@example.org";
+
+// The About window as the rest of the program reaches it. There is at most one; it is made when it is
+// first reached and destroyed by its OK button or its close box, and every new one starts from its
+// design: English text, centred on the screen by Load.
+//
+//   from            event                   to      what happens
+//   none            Open                    shown   made, Load centres it; shown with the focus on OK
+//   none            SetLabel1               hidden  made, Load centres it; the text is written; not shown
+//   hidden          Open                    shown   shown with its text, where Load put it
+//   hidden, shown   SetLabel1               same    the text is written, and shows at once if shown
+//   shown           Open                    shown   brought to the front; text and place unchanged
+//   shown           OK, or the close box    none    destroyed, with its text and place
+//
+// A shown About window keeps the program running; a hidden one does not.
+class Form2 {
+  public:
+    enum class State { None, Hidden, Shown };
+
+    Form2();
+    ~Form2();
+    Form2(const Form2&) = delete;
+    Form2& operator=(const Form2&) = delete;
+
+    // The About entry of the Help menu: shows the window beside the others, without blocking them.
+    void Open();
+
+    // The text of Label1. Reaching it while no About window exists makes one, hidden.
+    void SetLabel1(std::string_view text);
+
+    State CurrentState() const;
+
+    // The window while one exists, else nullptr.
+    toolkit::Window* Window() const { return window_.get(); }
+
+  private:
+    toolkit::Window& Reach();
+    void Load();
+
+    std::unique_ptr<toolkit::Window> window_;
+};
+
+} // namespace ulmero

@@ -1,0 +1,19 @@
+// The two caption languages of the panels, English and Portuguese, and the switches between them. No
+// language is recorded anywhere: the captions on screen are its only trace.
+#pragma once
+
+#include "ui/about/form2.h"
+#include "ui/toolkit/window.h"
+
+namespace ulmero {
+
+// The Click of the "English" menu entry: writes the English captions of the panels (39 controls) into
+// form1, then says so in English. An About window keeps its text, Portuguese included.
+void EnglishSwitch(toolkit::Window& form1);
+
+// The Click of the "Português" menu entry: writes the Portuguese captions of the panels (38 controls)
+// into form1 and the Portuguese About text into Form2's Label1 (making the About window, hidden, if
+// none exists), then says so in Portuguese.
+void PortugueseSwitch(toolkit::Window& form1, Form2& form2);
+
+} // namespace ulmero

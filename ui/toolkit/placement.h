@@ -1,0 +1,14 @@
+// Where the program's windows are put when they are made.
+#pragma once
+
+#include "ui/toolkit/window.h"
+
+namespace ulmero::toolkit {
+
+// The Load step of each window: centres the window, made but not yet shown, on the screen. Each size is
+// halved on its own and the halves subtracted in floating point; the edges are passed in twips as singles,
+// the left edge before the top one. Nothing is clamped: on a screen smaller than the window an edge is
+// negative, and stays so.
+void CentreOnScreen(Window& window);
+
+} // namespace ulmero::toolkit
