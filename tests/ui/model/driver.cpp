@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
-#include <cmath>
 
 #include "ui/main/form1.h"
 
@@ -268,6 +267,16 @@ void Driver::Do(const Action& action) {
         case model::Key::Paste:
             Key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
             break;
+        case model::Key::AltO: {
+            // A button pressed by its access key clicks a moment later, as if pressed by hand.
+            QWidget* about = About();
+            const bool onAbout = about != nullptr && QApplication::activeWindow() == about;
+            Key(Qt::Key_O, QStringLiteral("o"), Qt::AltModifier);
+            if (onAbout) {
+                (void)QTest::qWaitFor([this] { return About() == nullptr || !About()->isVisible(); }, 1000);
+            }
+            break;
+        }
         }
         break;
     case Kind::Paste:
@@ -325,10 +334,67 @@ void Driver::Do(const Action& action) {
     }
 }
 
+// The menus as the user works them, in the main window brought to the front first: from the keyboard
+// (Alt and the menu's access key, then the entry's, or the arrow keys and Enter where it has none), or
+// with the mouse, clicking the menu, the submenu and the entry.
 void Driver::ChooseMenu(MenuEntry entry, bool byMouse) {
-    (void)entry;
-    (void)byMouse;
-    qFatal("The menus are not there yet");
+    struct Path {
+        MenuEntry entry;
+        const char* menu;
+        const char* submenu; // or nullptr
+        const char* name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    };
+    const Path paths[] = {
+        {MenuEntry::Erase, "File", nullptr, "Erase", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_E, {}}}},
+        {MenuEntry::Portuguese,
+         "File",
+         "Lang",
+         "Port",
+         {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_L, {}}, {Qt::Key_Return, {}}}},
+        {MenuEntry::English,
+         "File",
+         "Lang",
+         "Eng",
+         {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_L, {}}, {Qt::Key_Down, {}}, {Qt::Key_Return, {}}}},
+        {MenuEntry::Exit,
+         "File",
+         nullptr,
+         "Exit",
+         {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Return, {}}}},
+        {MenuEntry::About, "Help", nullptr, "About", {{Qt::Key_H, Qt::AltModifier}, {Qt::Key_A, {}}}},
+    };
+    QWidget* form1 = program_->Form1();
+    Activate(form1);
+    for (const Path& path : paths) {
+        if (path.entry != entry) {
+            continue;
+        }
+        if (!byMouse) {
+            for (const auto& [key, modifiers] : path.keys) {
+                const QChar letter = key >= Qt::Key_A && key <= Qt::Key_Z ? QChar(u'a' + (key - Qt::Key_A)) : QChar();
+                const QString text = key == Qt::Key_Return ? QStringLiteral("\r")
+                                     : letter.isNull()     ? QString()
+                                                           : QString(letter);
+                Key(key, text, modifiers);
+            }
+            return;
+        }
+        const auto click = [](QWidget* on, QAction* action, auto geometry) {
+            QTest::mouseClick(on, Qt::LeftButton, Qt::NoModifier, geometry(action).center());
+        };
+        auto* bar = form1->findChild<QMenuBar*>();
+        auto* menu = form1->findChild<QMenu*>(QLatin1String(path.menu));
+        click(bar, menu->menuAction(), [bar](QAction* action) { return bar->actionGeometry(action); });
+        if (path.submenu != nullptr) {
+            auto* submenu = form1->findChild<QMenu*>(QLatin1String(path.submenu));
+            click(menu, submenu->menuAction(), [menu](QAction* action) { return menu->actionGeometry(action); });
+            (void)QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 1000);
+            menu = submenu;
+        }
+        click(menu, form1->findChild<QAction*>(QLatin1String(path.name)),
+              [menu](QAction* action) { return menu->actionGeometry(action); });
+    }
 }
 
 Observed Driver::Observe() const {
@@ -365,16 +431,9 @@ Observed Driver::Observe() const {
                 seen.aboutText = label->text();
             }
             seen.aboutPosition = widget->frameGeometry().topLeft();
-            // Half the screen less half the window, in twips, to the nearest pixel.
-            const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-            const QSize outer = widget->frameGeometry().size();
-            const auto centre = [](int screenPixels, int windowPixels) {
-                const auto twips = static_cast<float>(screenPixels * 15 / 2.0 - windowPixels * 15 / 2.0);
-                return static_cast<int>(std::lround(twips / 15.0));
-            };
-            seen.aboutCentred = {centre(screen.width(), outer.width()), centre(screen.height(), outer.height())};
         }
     }
+    seen.screen = QGuiApplication::primaryScreen()->geometry().size();
     seen.clipboard = QGuiApplication::clipboard()->text();
     return seen;
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -32,7 +33,7 @@ struct Observed {
     bool aboutShown = false;
     QString aboutText;
     QPoint aboutPosition;
-    QPoint aboutCentred; // where a Load step centring this window on the screen puts it
+    QSize screen;
     QString clipboard;
 };
 

@@ -1,6 +1,7 @@
 #include "tests/ui/model/model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -297,6 +298,7 @@ void EditingKey(State& state, Key key) {
         break;
     case Key::Return:
     case Key::Escape:
+    case Key::AltO:
         break;
     case Key::SelectAll:
         field->anchor = 0;
@@ -330,8 +332,11 @@ void WriteCaptions(State& state, bool portuguese) {
     }
 }
 
-Outcome ChooseMenu(State& state, MenuEntry entry) {
+Outcome ChooseMenu(State& state, MenuEntry entry, bool byMouse) {
     state.active = ActiveWindow::Form1;
+    if (Field* field = FocusedField(state); field != nullptr && !byMouse) {
+        field->anchor = field->cursor; // the menu bar takes the focus from the keyboard, and the selection goes
+    }
     switch (entry) {
     case MenuEntry::Erase:
         for (Field& field : state.fields) {
@@ -424,10 +429,16 @@ Outcome Step(State& state, const Action& action) {
         if (state.active == ActiveWindow::None) {
             return {false, {}};
         }
-        if (state.active == ActiveWindow::Form2 && (action.key == Key::Return || action.key == Key::Escape)) {
-            return {false, {}};
+        if (action.key == Key::AltO) {
+            if (state.active == ActiveWindow::Form2) {
+                CloseAbout(state); // the access key of OK
+            } else {
+                // No access key of the main window: the platform's line edit takes it as the letter.
+                TypeCharacter(state, QStringLiteral("o"));
+            }
+            return {};
         }
-        EditingKey(state, action.key);
+        EditingKey(state, action.key); // in the About window none of them does anything
         return {};
     case Kind::Paste:
         if (state.active == ActiveWindow::None) {
@@ -485,7 +496,7 @@ Outcome Step(State& state, const Action& action) {
         if (!state.form1Shown) {
             return {false, {}};
         }
-        return ChooseMenu(state, action.menu);
+        return ChooseMenu(state, action.menu, action.byMouse);
     case Kind::AboutOk:
     case Kind::CloseAbout:
         if (state.about != AboutWindow::Shown) {
@@ -551,6 +562,17 @@ int DeleteLength(const QString& text, int position) {
         end += size;
     }
     return end - position;
+}
+
+QPoint AboutCentred(QSize screen) {
+    constexpr int kTwipsPerPixel = 15;
+    constexpr double kWidth = 7515; // the client area of Form2, in twips; it has no menu bar
+    constexpr double kHeight = 2085;
+    const auto edge = [](int screenPixels, double window) {
+        const auto twips = static_cast<float>(screenPixels * kTwipsPerPixel / 2.0 - window / 2);
+        return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    };
+    return {edge(screen.width(), kWidth), edge(screen.height(), kHeight)};
 }
 
 QString AboutTexts::Check(const QString& shown, AboutText language) {
@@ -631,8 +653,8 @@ QString Action::Describe() const {
         }
         return result;
     };
-    static const char* const keys[] = {"Backspace", "Delete", "Home",   "End",    "Return",
-                                       "Escape",    "Ctrl+A", "Ctrl+C", "Ctrl+X", "Ctrl+V"};
+    static const char* const keys[] = {"Backspace", "Delete", "Home",   "End",    "Return", "Escape",
+                                       "Ctrl+A",    "Ctrl+C", "Ctrl+X", "Ctrl+V", "Alt+O"};
     static const char* const menus[] = {"File > Erase all fields", "File > Languages > Português",
                                         "File > Languages > English", "File > Exit", "Help > About"};
     const auto buttonName = [](int target) {

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -106,7 +107,7 @@ struct State {
 // What a user does. Keys go where the keyboard focus is; mouse actions name what they click.
 enum class Kind {
     Type,        // text typed on the keyboard, one key to a character
-    Key,         // an editing key (key)
+    Key,         // an editing key, or Alt+O (key)
     Paste,       // another program puts text on the clipboard, then Ctrl+V
     Tab,         // Tab
     Backtab,     // Shift+Tab
@@ -120,7 +121,7 @@ enum class Kind {
     Activate,    // the user brings a window to the front by clicking its title bar (window)
 };
 
-enum class Key { Backspace, Delete, Home, End, Return, Escape, SelectAll, Copy, Cut, Paste };
+enum class Key { Backspace, Delete, Home, End, Return, Escape, SelectAll, Copy, Cut, Paste, AltO };
 
 struct Action {
     Kind kind = Kind::Type;
@@ -160,6 +161,11 @@ class AboutTexts {
 
 // The characters of a text one by one, each one or two UTF-16 code units (a surrogate pair).
 QStringList Characters(const QString& text);
+
+// Where an About window is put when it is made on a screen of this size in pixels: half the screen less
+// half the window, in twips, to the nearest pixel. The window's size is its design size, since the window
+// manager has not yet framed it when its Load step runs.
+QPoint AboutCentred(QSize screen);
 
 // How many UTF-16 code units of text the Delete key removes at position: one character and the combining
 // marks after it, counted as the line edit counts them.

@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTest>
+#include <array>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -22,8 +24,7 @@ namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr int kDefaultActions = 2000;
-// The menus and the About window are not driven yet.
-constexpr bool kWithAbout = false;
+constexpr bool kWithAbout = true; // the menus and the About window too
 
 // A change to the model after a step: a fault planted on purpose, to see that the test finds it.
 using Tamper = std::function<void(const Action&, const State& before, State& after)>;
@@ -99,7 +100,7 @@ std::optional<Difference> Compare(const State& state, const Observed& seen, Abou
                                                                              : QStringLiteral("Portuguese"),
                                        Shown(seen.aboutText))};
         }
-        const QPoint expected = state.aboutMovedTo.value_or(seen.aboutCentred);
+        const QPoint expected = state.aboutMovedTo.value_or(AboutCentred(seen.screen));
         if (seen.aboutPosition != expected) {
             return Difference{QStringLiteral("About position"),
                               QStringLiteral("the About window is at (%1, %2), the model says (%3, %4)")
@@ -162,6 +163,20 @@ class Run {
     int Restarts() const { return restarts_; }
     int Messages() const { return messages_; }
 
+    // How often each kind of action was done, and how often the main window was closed while the About
+    // window showed, so that the program had to go on.
+    QString Coverage() const {
+        static const char* const names[] = {"type",        "key",        "paste",       "Tab",  "Shift+Tab",
+                                            "button",      "field",      "close Form1", "menu", "OK",
+                                            "close About", "move About", "activate"};
+        QStringList parts;
+        for (std::size_t kind = 0; kind < std::size(names); ++kind) {
+            parts += QStringLiteral("%1 %2").arg(QLatin1String(names[kind])).arg(done_[kind]);
+        }
+        return parts.join(QStringLiteral(", ")) +
+               QStringLiteral("; Form1 closed while About showed: %1").arg(closedWithAboutShown_);
+    }
+
     // Does the action on both; gives where they then differ.
     std::optional<Difference> Step(const Action& action) {
         const State before = tamper_ ? state_ : State{};
@@ -173,6 +188,8 @@ class Run {
             ++skipped_;
             return {};
         }
+        ++done_[static_cast<std::size_t>(action.kind)];
+        closedWithAboutShown_ += action.kind == Kind::CloseForm1 && state_.about == AboutWindow::Shown ? 1 : 0;
         const Performed performed = driver_.Perform(action);
         if (performed.hung) {
             return Difference{QStringLiteral("hang"), QStringLiteral("the action did not come back")};
@@ -243,6 +260,8 @@ class Run {
     State state_;
     AboutTexts aboutTexts_;
     int skipped_ = 0;
+    std::array<int, 13> done_{};
+    int closedWithAboutShown_ = 0;
     int restarts_ = 0;
     int messages_ = 0;
 };
@@ -392,13 +411,14 @@ Report RandomUse(std::uint64_t seed, int count, bool withAbout, const Tamper& ta
     }
     return {true,
             QStringLiteral("seed %1: %2 actions (%3 could not be done in their state, %4 messages, %5 fresh starts) "
-                           "in %6 s, all as the model says")
+                           "in %6 s, all as the model says\n  done: %7")
                 .arg(seed)
                 .arg(count)
                 .arg(run.Skipped())
                 .arg(run.Messages())
                 .arg(run.Restarts())
-                .arg(clock.elapsed() / 1000.0, 0, 'f', 1)};
+                .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+                .arg(run.Coverage())};
 }
 
 std::uint64_t SeedFromEnvironment() {
@@ -427,6 +447,14 @@ class ModelTest : public QObject {
 void ModelTest::initTestCase() {
     // Results are checked with "." for a decimal separator.
     qputenv("LC_ALL", "C.UTF-8");
+    // The offscreen platform says, each time, that it cannot raise a window, grab the keyboard or pass on
+    // size hints; nothing here needs them.
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(QLatin1String("This plugin does not support"))) {
+                previous(type, context, message);
+            }
+        });
 }
 
 void ModelTest::randomUseAsTheModelSays() {

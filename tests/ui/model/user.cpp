@@ -180,7 +180,7 @@ Action User::Next(const State& state) {
         action.text = onButton && random_.Chance(70) ? QStringLiteral(" ") : Text(false);
         break;
     case Kind::Key:
-        action.key = static_cast<Key>(random_.Below(10));
+        action.key = static_cast<Key>(random_.Below(withAbout_ ? 11 : 10));
         break;
     case Kind::Paste:
         action.text = random_.Chance(20) ? LongText() : Text(true);
