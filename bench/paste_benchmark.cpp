@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,6 +54,15 @@ void Key(Qt::Key key, const char* text, Qt::KeyboardModifiers modifiers = Qt::No
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), key, QString::fromLatin1(text), modifiers);
 }
 
+// The resident size of the process, in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMiB;
+}
+
 // Replaces the text of Text1 with the clipboard's, from the keyboard.
 void Paste() {
     text1->setFocus();
@@ -74,13 +86,17 @@ void Prepare(benchmark::State& state, Text text) {
     }
 }
 
-// Ctrl+A, Ctrl+V: 1 MiB in place of 1 MiB.
+// Ctrl+A, Ctrl+V: 1 MiB in place of 1 MiB. Also how much more memory the process holds after each paste
+// (the line edit keeps what it needs to undo it), and in all at the end.
 void PasteMiB(benchmark::State& state, Text text) {
     Prepare(state, text);
+    const double before = ResidentMiB();
     for (auto _ : state) {
         Paste();
     }
     RoundTrip();
+    state.counters["MiB_kept_per_paste"] = (ResidentMiB() - before) / static_cast<double>(state.iterations());
+    state.counters["resident_MiB"] = ResidentMiB();
 }
 // A click on Command15 converting 1 MiB of input.
 void ConvertMiB(benchmark::State& state, Text text) {
