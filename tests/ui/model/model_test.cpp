@@ -24,13 +24,12 @@ namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr int kDefaultActions = 2000;
-constexpr bool kWithAbout = true; // the menus and the About window too
 
 // A change to the model after a step: a fault planted on purpose, to see that the test finds it.
 using Tamper = std::function<void(const Action&, const State& before, State& after)>;
 
 struct Difference {
-    QString subject; // what differs: "Text8", "focus", "About window", ...
+    QString subject; // what differs: "field text", "focus", "About window", ...
     QString text;
 };
 
@@ -377,9 +376,9 @@ struct Report {
 };
 
 // Random use against the model; on a difference, the report with the shrunk sequence.
-Report RandomUse(std::uint64_t seed, int count, bool withAbout, const Tamper& tamper) {
+Report RandomUse(std::uint64_t seed, int count, const Tamper& tamper) {
     Driver driver;
-    User user(seed, withAbout);
+    User user(seed);
     std::vector<Action> done;
     Run run(driver, tamper);
     QElapsedTimer clock;
@@ -462,7 +461,7 @@ void ModelTest::randomUseAsTheModelSays() {
     const int count = ActionsFromEnvironment();
     qInfo("seed %llu, %d actions (set ULMERO_MODEL_SEED and ULMERO_MODEL_ACTIONS to change them)",
           static_cast<unsigned long long>(seed), count);
-    const Report report = RandomUse(seed, count, kWithAbout, {});
+    const Report report = RandomUse(seed, count, {});
     qInfo("%s", qUtf8Printable(report.text));
     QVERIFY2(report.passed, qUtf8Printable(report.text));
 }
@@ -478,7 +477,7 @@ void ModelTest::aPlantedFaultIsFoundAndShrunk() {
             after.fields[7] = before.fields[7];
         }
     };
-    const Report report = RandomUse(kDefaultSeed, 5000, kWithAbout, keepText8);
+    const Report report = RandomUse(kDefaultSeed, 5000, keepText8);
     qInfo("%s", qUtf8Printable(report.text));
     QVERIFY(!report.passed);
     QVERIFY(report.text.contains(QLatin1String("Text8 is")));

@@ -153,11 +153,11 @@ Action User::Next(const State& state) {
         {Kind::ClickButton, 140},
         {Kind::ClickField, 140},
         {Kind::CloseForm1, 3},
-        {Kind::Menu, withAbout_ ? 60 : 0},
-        {Kind::AboutOk, withAbout_ && aboutShown ? 15 : 0},
-        {Kind::CloseAbout, withAbout_ && aboutShown ? 10 : 0},
-        {Kind::MoveAbout, withAbout_ && aboutShown ? 5 : 0},
-        {Kind::Activate, withAbout_ && aboutShown ? 20 : 0},
+        {Kind::Menu, 60},
+        {Kind::AboutOk, aboutShown ? 15 : 0},
+        {Kind::CloseAbout, aboutShown ? 10 : 0},
+        {Kind::MoveAbout, aboutShown ? 5 : 0},
+        {Kind::Activate, aboutShown ? 20 : 0},
     };
     int total = 0;
     for (const Weight& w : weights) {
@@ -180,7 +180,7 @@ Action User::Next(const State& state) {
         action.text = onButton && random_.Chance(70) ? QStringLiteral(" ") : Text(false);
         break;
     case Kind::Key:
-        action.key = static_cast<Key>(random_.Below(withAbout_ ? 11 : 10));
+        action.key = static_cast<Key>(random_.Below(11));
         break;
     case Kind::Paste:
         action.text = random_.Chance(20) ? LongText() : Text(true);

@@ -25,8 +25,7 @@ class Random {
 
 class User {
   public:
-    // withAbout: also the menus and the About window.
-    User(std::uint64_t seed, bool withAbout) : random_(seed), withAbout_(withAbout) {}
+    explicit User(std::uint64_t seed) : random_(seed) {}
 
     // Something to do in this state.
     Action Next(const State& state);
@@ -37,7 +36,6 @@ class User {
     QString LongText();
 
     Random random_;
-    bool withAbout_;
 };
 
 } // namespace model
