@@ -9,8 +9,8 @@
 
 namespace ulmero {
 
-// The value of the number the text begins with; 0 when it holds none. Never fails, reads any length
-// in one pass.
+// The value of the number the text begins with; 0 when it holds none. Never fails, and reads a text of
+// any length in time linear in its length.
 //
 // Spaces, tabs and line feeds are removed first, wherever they stand. Then:
 //    ParseNumber("")            -> 0

@@ -1,0 +1,701 @@
+#include "tests/ui/model/model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+
+namespace model {
+
+namespace {
+
+using enum ulmero::Conversion;
+
+// clang-format off
+
+// The panels' convert buttons: input field, result field and conversion of each row.
+constexpr ConvertRow kConvertButtons[] = {
+//   button             input  result  conversion
+    {{"Command15"},     1,     2,      InchesToCentimeters},
+    {{"Command1", 1},   3,     4,      CentimetersToInches},
+    {{"Command4"},      5,     6,      MilesToKilometers},
+    {{"Command5"},      7,     8,      KilometersToMiles},
+    {{"Command20"},     25,    26,     InchesToMeters},
+    {{"Command21"},     27,    28,     MetersToInches},
+    {{"Command7"},      9,     10,     FeetToCentimeters},
+    {{"Command8"},      11,    12,     CentimetersToFeet},
+    {{"Command13"},     17,    18,     PoundsToKilos},
+    {{"Command14"},     19,    20,     KilosToPounds},
+    {{"Command10"},     13,    14,     FahrenheitToCelsius},
+    {{"Command11"},     15,    16,     CelsiusToFahrenheit},
+    {{"Command17"},     21,    22,     CelsiusToKelvin},
+    {{"Command18"},     23,    24,     KelvinToCelsius},
+    {{"Command23"},     29,    30,     YardsToMeters},
+    {{"Command24"},     31,    32,     MetersToYards},
+};
+
+// One erase button to a panel, and the fields it empties.
+constexpr EraseRow kEraseButtons[] = {
+    {{"Command2"},  {1, 2, 3, 4}},
+    {{"Command3"},  {5, 6, 7, 8}},
+    {{"Command19"}, {25, 26, 27, 28}},
+    {{"Command6"},  {9, 10, 11, 12}},
+    {{"Command12"}, {17, 18, 19, 20}},
+    {{"Command9"},  {13, 14, 15, 16}},
+    {{"Command16"}, {21, 22, 23, 24}},
+    {{"Command22"}, {31, 32, 30, 29}},
+};
+
+// The caption table of the panels, and the design caption of each control.
+constexpr CaptionRow kCaptions[] = {
+//   control           design                    English switch writes     Portuguese switch writes
+    {{"Label1"},       "Inches",                 "Inches",                 "Polegadas"},
+    {{"Command15"},    "Convert to centimeters", "Convert to centimeters", "Converter para centímetros"},
+    {{"Label2", 0},    "Centimeters",            "Centimeters",            "Centímetros"},
+    {{"Command1", 1},  "Convert to inches",      "Convert to inches",      "Converter para polegadas"},
+    {{"Command2"},     "Erase Fields",           "Erase Fields",           "Apagar Campos"},
+    {{"Label3", 0},    "Miles",                  "Miles",                  "Milhas"},
+    {{"Command4"},     "Convert to kilometers",  "Convert to kilometers",  "Converter para kilometros"},
+    {{"Label4"},       "Kilometers",             "Kilometers",             "Kilometros"},
+    {{"Command5"},     "Convert to miles",       "Convert to miles",       "Converter para milhas"},
+    {{"Command3"},     "Erase Fields",           "Erase Fields",           "Apagar Campos"},
+    {{"Label12"},      "Inches",                 "Inches",                 "Polegadas"},
+    {{"Command20"},    "Convert to meters",      "Convert to meters",      "Converter para metros"},
+    {{"Label13"},      "Meters",                 "Meters",                 "Metros"},
+    {{"Command21"},    "Convert to inches",      "Convert to inches",      "Converter para polegadas"},
+    {{"Command19"},    "Erase Fields",           "Erase Fields",           "Apagar Campos"},
+    {{"Label5"},       "Feets",                  "Feets",                  "Pés"},
+    {{"Command7"},     "Convert to centimeters", "Convert to centimeters", "Converter para centímetros"},
+    {{"Label2", 1},    "Centimeters",            "Centimeters",            "Centímetros"},
+    {{"Command8"},     "Convert to feets",       "Convert to feets",       "Converter para pés"},
+    {{"Command6"},     "Erase Fields",           "Erase Fields",           "Apagar Campos"},
+    {{"Label8"},       "Pounds",                 "Pounds",                 "Libras"},
+    {{"Command13"},    "Convert to kilos",       "Convert to kilos",       "Converter para kilos"},
+    {{"Label9"},       "Kilos",                  "Kilos",                  "Kilos"},
+    {{"Command14"},    "Convert to pounds",      "Convert to pounds",      "Converter para libras"},
+    {{"Command12"},    "Erase Fields",           "Erase Fields",           "Apagar Campos"},
+    {{"Label6"},       "Farenheit",              nullptr,                  nullptr},
+    {{"Command10"},    "Convert to celsius",     "Convert to celsius",     "Converter para celsos"},
+    {{"Label7"},       "Celsius",                "Celsius",                "Celsos"},
+    {{"Command11"},    "Convert to farenheit",   "Convert to farenheit",   "Converter para farenheit"},
+    {{"Command9"},     "Erase Fields",           "Erase Fields",           "Apagar Campos"},
+    {{"Label10"},      "Celsius",                "Celsius",                "Celsos"},
+    {{"Command17"},    "Convert to kelvin",      "Convert to kelvin",      "Converter para kelvin"},
+    {{"Label11"},      "Kelvin",                 "Kelvin",                 nullptr},
+    {{"Command18"},    "Convert to celsius",     "Convert to celsius",     "Converter para celsos"},
+    {{"Command16"},    "Erase Fields",           "Erase Fields",           "Apagar Campos"},
+    {{"Label14"},      "Yards",                  "Yards",                  "Jardas"},
+    {{"Command23"},    "Convert to meters",      "Convert to meters",      "Converter para metros"},
+    {{"Label15"},      "Meters",                 "Meters",                 "Metros"},
+    {{"Command24"},    "Convert to yards",       "Convert to yards",       "Converter para jardas"},
+    {{"Command22"},    "Erase Fields",           "Erase Fields",           "Apagar Campos"},
+};
+
+// The tab indexes of Form1, panel by panel. Labels carry one but never take the focus.
+struct TabIndex {
+    Control control;
+    int index;
+};
+
+constexpr TabIndex kTabIndexes[] = {
+    {{"Label1"}, 0},     {{"Text1"}, 1},      {{"Text2"}, 2},      {{"Label2", 0}, 3},  {{"Text3"}, 4},
+    {{"Command1", 1}, 5}, {{"Text4"}, 6},     {{"Command2"}, 7},   {{"Command15"}, 35},
+    {{"Text5"}, 8},      {{"Text6"}, 9},      {{"Text7"}, 10},     {{"Text8"}, 11},     {{"Label3", 0}, 12},
+    {{"Command3"}, 13},  {{"Label4"}, 14},    {{"Command4"}, 15},  {{"Command5"}, 16},
+    {{"Text25"}, 54},    {{"Text26"}, 55},    {{"Text27"}, 56},    {{"Text28"}, 57},    {{"Command19"}, 58},
+    {{"Command20"}, 59}, {{"Command21"}, 60}, {{"Label12"}, 61},   {{"Label13"}, 62},
+    {{"Text9"}, 17},     {{"Text10"}, 18},    {{"Text11"}, 19},    {{"Text12"}, 20},    {{"Command6"}, 21},
+    {{"Command7"}, 22},  {{"Command8"}, 23},  {{"Label5"}, 24},    {{"Label2", 1}, 25},
+    {{"Text17"}, 26},    {{"Text18"}, 27},    {{"Text19"}, 28},    {{"Text20"}, 29},    {{"Command12"}, 30},
+    {{"Label8"}, 31},    {{"Label9"}, 32},    {{"Command13"}, 33}, {{"Command14"}, 34},
+    {{"Text13"}, 36},    {{"Text14"}, 37},    {{"Text15"}, 38},    {{"Text16"}, 39},    {{"Command9"}, 40},
+    {{"Command10"}, 41}, {{"Command11"}, 42}, {{"Label6"}, 43},    {{"Label7"}, 44},
+    {{"Text21"}, 45},    {{"Text22"}, 46},    {{"Text23"}, 47},    {{"Text24"}, 48},    {{"Command16"}, 49},
+    {{"Command17"}, 50}, {{"Command18"}, 51}, {{"Label10"}, 52},   {{"Label11"}, 53},
+    {{"Text29"}, 63},    {{"Text30"}, 64},    {{"Text31"}, 65},    {{"Text32"}, 66},    {{"Command22"}, 67},
+    {{"Command23"}, 68}, {{"Command24"}, 69}, {{"Label14"}, 70},   {{"Label15"}, 71},
+    {{"Label16"}, 72},   {{"Picture5"}, 73},
+};
+
+// clang-format on
+
+// The rest of the About texts; the author's sentence before them and the address after them are the
+// program's own.
+const QString kEnglishMade = QStringLiteral("This program was made to simplify the communication between U.S. and the "
+                                            "other countries that do not use miles, inches, feets or pounds.");
+const QString kEnglishThanks = QStringLiteral("Thank you for downloading this program and if you have any ideas or "
+                                              "complains, just send an e-mail to");
+const QString kPortugueseMade = QStringLiteral("Esse programa foi feito para simplificar a comunicação entre os E.U.A "
+                                               "e os outros países que não usam milhas, polegadas, pés ou libras.");
+const QString kPortugueseThanks = QStringLiteral("Obrigado por realizar o download desse programa e se você tiver "
+                                                 "alguma idéia ou reclamações, mande um e-mail para");
+
+bool StartsWith(const char* name, const char* prefix) {
+    return std::string_view(name).starts_with(prefix);
+}
+
+int FieldNumber(const Control& control) {
+    return StartsWith(control.name, "Text") ? std::stoi(control.name + 4) : 0;
+}
+
+// The field with the keyboard focus, if one has it.
+Field* FocusedField(State& state) {
+    if (state.active != ActiveWindow::Form1 || !state.form1Shown) {
+        return nullptr;
+    }
+    const int number = FieldNumber(FocusCycle()[static_cast<std::size_t>(state.focus)]);
+    return number == 0 ? nullptr : &state.fields[static_cast<std::size_t>(number - 1)];
+}
+
+Field& FieldOf(State& state, int number) {
+    return state.fields[static_cast<std::size_t>(number - 1)];
+}
+
+// The program writing a field's text: the cursor goes to the end, the selection away.
+void SetText(Field& field, const QString& text) {
+    field.text = text;
+    field.cursor = field.anchor = static_cast<int>(text.size());
+}
+
+// The user's text replacing the selection, or going in at the cursor.
+void Insert(Field& field, const QString& text) {
+    const int from = std::min(field.cursor, field.anchor);
+    const int to = std::max(field.cursor, field.anchor);
+    field.text.replace(from, to - from, text);
+    field.cursor = field.anchor = from + static_cast<int>(text.size());
+}
+
+QString Selected(const Field& field) {
+    const int from = std::min(field.cursor, field.anchor);
+    return field.text.mid(from, std::abs(field.cursor - field.anchor));
+}
+
+// A typed character goes into a field unless it is a control character or names no character.
+bool Typeable(char32_t character) {
+    return !(character < 0x20 || (character >= 0x7F && character <= 0x9F) ||
+             QChar::category(character) == QChar::Other_NotAssigned);
+}
+
+int IndexIn(std::span<const Control> controls, const Control& control) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (std::string_view(controls[i].name) == control.name && controls[i].index == control.index) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// The focus leaving a field by Tab or the mouse takes its selection away; coming back by Tab selects the
+// whole text, unless some of it is selected.
+void MoveFocus(State& state, int to, bool byTab) {
+    if (Field* field = FocusedField(state)) {
+        field->anchor = field->cursor;
+    }
+    state.focus = to;
+    if (Field* field = FocusedField(state); field != nullptr && byTab && !field->HasSelection()) {
+        field->anchor = 0;
+        field->cursor = static_cast<int>(field->text.size());
+    }
+}
+
+void CloseAbout(State& state) {
+    state.about = AboutWindow::None;
+    state.aboutMovedTo.reset();
+    if (state.form1Shown) {
+        state.active = ActiveWindow::Form1;
+    } else {
+        state.running = false; // the last window shown is gone
+    }
+}
+
+// The button's Click: a convert button fills its result field, an erase button empties its panel.
+void Click(State& state, int button) {
+    const auto converts = ConvertButtons();
+    if (button < static_cast<int>(converts.size())) {
+        const ConvertRow& row = converts[static_cast<std::size_t>(button)];
+        const std::string input = FieldOf(state, row.input).text.toStdString();
+        SetText(FieldOf(state, row.result), QString::fromStdString(ulmero::Convert(row.conversion, input)));
+        return;
+    }
+    for (int number : EraseButtons()[static_cast<std::size_t>(button) - converts.size()].fields) {
+        SetText(FieldOf(state, number), QString());
+    }
+}
+
+// Which button of ConvertButtons() and EraseButtons() a control is, or -1.
+int ButtonNumber(const Control& control) {
+    int number = 0;
+    for (const ConvertRow& row : ConvertButtons()) {
+        if (std::string_view(row.button.name) == control.name && row.button.index == control.index) {
+            return number;
+        }
+        ++number;
+    }
+    for (const EraseRow& row : EraseButtons()) {
+        if (std::string_view(row.button.name) == control.name && row.button.index == control.index) {
+            return number;
+        }
+        ++number;
+    }
+    return -1;
+}
+
+void TypeCharacter(State& state, const QString& character) {
+    if (state.active == ActiveWindow::Form2) {
+        if (character == QLatin1String(" ")) {
+            CloseAbout(state); // Space presses OK, the only control of the About window
+        }
+        return;
+    }
+    if (state.active != ActiveWindow::Form1) {
+        return;
+    }
+    if (Field* field = FocusedField(state)) {
+        if (Typeable(character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                           : character[0].unicode())) {
+            Insert(*field, character);
+        }
+        return;
+    }
+    const int button = ButtonNumber(FocusCycle()[static_cast<std::size_t>(state.focus)]);
+    if (button >= 0 && character == QLatin1String(" ")) {
+        Click(state, button); // Space presses the button with the focus
+    }
+}
+
+void EditingKey(State& state, Key key) {
+    Field* field = FocusedField(state);
+    if (field == nullptr) {
+        return; // buttons and the picture strip do nothing with these keys
+    }
+    const int length = static_cast<int>(field->text.size());
+    switch (key) {
+    case Key::Backspace:
+        if (field->HasSelection()) {
+            Insert(*field, QString());
+        } else if (field->cursor > 0) {
+            // One character back, both halves of a surrogate pair together.
+            const int size = field->cursor >= 2 && field->text[field->cursor - 1].isLowSurrogate() &&
+                                     field->text[field->cursor - 2].isHighSurrogate()
+                                 ? 2
+                                 : 1;
+            field->text.remove(field->cursor - size, size);
+            field->cursor = field->anchor = field->cursor - size;
+        }
+        break;
+    case Key::Delete:
+        if (field->HasSelection()) {
+            Insert(*field, QString());
+        } else {
+            field->text.remove(field->cursor, DeleteLength(field->text, field->cursor));
+        }
+        break;
+    case Key::Home:
+        field->cursor = field->anchor = 0;
+        break;
+    case Key::End:
+        field->cursor = field->anchor = length;
+        break;
+    case Key::Return:
+    case Key::Escape:
+    case Key::AltO:
+        break;
+    case Key::SelectAll:
+        field->anchor = 0;
+        field->cursor = length;
+        break;
+    case Key::Copy:
+        if (field->HasSelection()) {
+            state.clipboard = Selected(*field);
+        }
+        break;
+    case Key::Cut:
+        if (field->HasSelection()) {
+            state.clipboard = Selected(*field);
+            Insert(*field, QString());
+        }
+        break;
+    case Key::Paste:
+        if (!state.clipboard.isEmpty() || field->HasSelection()) {
+            Insert(*field, state.clipboard);
+        }
+        break;
+    }
+}
+
+void WriteCaptions(State& state, bool portuguese) {
+    const auto rows = Captions();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (const char* caption = portuguese ? rows[i].portuguese : rows[i].english) {
+            state.captions[i] = caption;
+        }
+    }
+}
+
+Outcome ChooseMenu(State& state, MenuEntry entry, bool byMouse) {
+    state.active = ActiveWindow::Form1;
+    if (Field* field = FocusedField(state); field != nullptr && !byMouse) {
+        field->anchor = field->cursor; // the menu bar takes the focus from the keyboard, and the selection goes
+    }
+    switch (entry) {
+    case MenuEntry::Erase:
+        for (Field& field : state.fields) {
+            SetText(field, QString());
+        }
+        return {true, Message{QStringLiteral("All fields were erased"), QStringLiteral("Alert")}};
+    case MenuEntry::Portuguese:
+        WriteCaptions(state, true);
+        if (state.about == AboutWindow::None) {
+            state.about = AboutWindow::Hidden; // created, and placed by its Load step, but not shown
+            state.aboutMovedTo.reset();
+        }
+        state.aboutText = AboutText::Portuguese;
+        return {true, Message{QStringLiteral("O idioma foi mudado para Português"), QStringLiteral("Alerta")}};
+    case MenuEntry::English:
+        WriteCaptions(state, false);
+        return {true, Message{QStringLiteral("The language has been changed to English"), QStringLiteral("Alert")}};
+    case MenuEntry::Exit:
+        state.running = false;
+        return {};
+    case MenuEntry::About:
+        if (state.about == AboutWindow::None) {
+            state.aboutText = AboutText::English;
+            state.aboutMovedTo.reset();
+        }
+        state.about = AboutWindow::Shown;
+        state.active = ActiveWindow::Form2;
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+QString Control::ObjectName() const {
+    return index < 0 ? QString::fromLatin1(name) : QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+std::span<const ConvertRow> ConvertButtons() {
+    return kConvertButtons;
+}
+std::span<const EraseRow> EraseButtons() {
+    return kEraseButtons;
+}
+std::span<const CaptionRow> Captions() {
+    return kCaptions;
+}
+
+std::span<const Control> FocusCycle() {
+    static const std::vector<Control> cycle = [] {
+        std::vector<TabIndex> stops(std::begin(kTabIndexes), std::end(kTabIndexes));
+        std::ranges::sort(stops, {}, &TabIndex::index);
+        std::vector<Control> controls;
+        for (const TabIndex& stop : stops) {
+            if (!StartsWith(stop.control.name, "Label")) {
+                controls.push_back(stop.control);
+            }
+        }
+        return controls;
+    }();
+    return cycle;
+}
+
+State State::Start(const QString& clipboard) {
+    State state;
+    for (const CaptionRow& row : Captions()) {
+        state.captions.push_back(row.design);
+    }
+    state.focus = IndexIn(FocusCycle(), {"Text1"});
+    state.clipboard = clipboard;
+    return state;
+}
+
+Outcome Step(State& state, const Action& action) {
+    const auto cycle = static_cast<int>(FocusCycle().size());
+    switch (action.kind) {
+    case Kind::Type: {
+        if (state.active == ActiveWindow::None) {
+            return {false, {}};
+        }
+        for (const QString& character : Characters(action.text)) {
+            if (!state.running) {
+                break; // the keys after the end go nowhere
+            }
+            TypeCharacter(state, character);
+        }
+        return {};
+    }
+    case Kind::Key:
+        if (state.active == ActiveWindow::None) {
+            return {false, {}};
+        }
+        if (action.key == Key::AltO) {
+            if (state.active == ActiveWindow::Form2) {
+                CloseAbout(state); // the access key of OK
+            } else {
+                // No access key of the main window: the platform's line edit takes it as the letter.
+                TypeCharacter(state, QStringLiteral("o"));
+            }
+            return {};
+        }
+        EditingKey(state, action.key); // in the About window none of them does anything
+        return {};
+    case Kind::Paste:
+        if (state.active == ActiveWindow::None) {
+            return {false, {}};
+        }
+        state.clipboard = action.text;
+        EditingKey(state, Key::Paste);
+        return {};
+    case Kind::Tab:
+    case Kind::Backtab:
+        if (state.active == ActiveWindow::Form1) {
+            MoveFocus(state, (state.focus + (action.kind == Kind::Tab ? 1 : cycle - 1)) % cycle, true);
+        } else if (state.active == ActiveWindow::None) {
+            return {false, {}};
+        }
+        return {}; // in the About window the focus stays on OK
+    case Kind::ClickButton: {
+        if (!state.form1Shown) {
+            return {false, {}};
+        }
+        const int buttons = static_cast<int>(ConvertButtons().size() + EraseButtons().size());
+        const int button = action.target % buttons;
+        const Control control = button < static_cast<int>(ConvertButtons().size())
+                                    ? ConvertButtons()[static_cast<std::size_t>(button)].button
+                                    : EraseButtons()[static_cast<std::size_t>(button) - ConvertButtons().size()].button;
+        state.active = ActiveWindow::Form1; // the click brings the window to the front
+        MoveFocus(state, IndexIn(FocusCycle(), control), false);
+        Click(state, button);
+        return {};
+    }
+    case Kind::ClickField: {
+        if (!state.form1Shown) {
+            return {false, {}};
+        }
+        const QByteArray name = QStringLiteral("Text%1").arg(action.target % kFieldCount + 1).toLatin1();
+        state.active = ActiveWindow::Form1;
+        MoveFocus(state, IndexIn(FocusCycle(), {name.constData()}), false);
+        Field& field = *FocusedField(state);
+        field.cursor = field.anchor = static_cast<int>(field.text.size()); // End
+        return {};
+    }
+    case Kind::CloseForm1:
+        if (!state.form1Shown) {
+            return {false, {}};
+        }
+        // Nothing of the program's runs. A shown About window keeps the program going; a hidden one does not.
+        state.form1Shown = false;
+        if (state.about == AboutWindow::Shown) {
+            state.active = ActiveWindow::Form2;
+        } else {
+            state.running = false;
+        }
+        return {};
+    case Kind::Menu:
+        if (!state.form1Shown) {
+            return {false, {}};
+        }
+        return ChooseMenu(state, action.menu, action.byMouse);
+    case Kind::AboutOk:
+    case Kind::CloseAbout:
+        if (state.about != AboutWindow::Shown) {
+            return {false, {}};
+        }
+        CloseAbout(state);
+        return {};
+    case Kind::MoveAbout:
+        if (state.about != AboutWindow::Shown) {
+            return {false, {}};
+        }
+        state.aboutMovedTo = QPoint(action.target, action.variant);
+        return {};
+    case Kind::Activate:
+        if (action.window == ActiveWindow::Form1 ? !state.form1Shown : state.about != AboutWindow::Shown) {
+            return {false, {}};
+        }
+        state.active = action.window;
+        return {};
+    }
+    return {false, {}};
+}
+
+QStringList Characters(const QString& text) {
+    QStringList characters;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        characters.push_back(text.mid(i, pair ? 2 : 1));
+        i += pair ? 1 : 0;
+    }
+    return characters;
+}
+
+int DeleteLength(const QString& text, int position) {
+    if (position >= text.size()) {
+        return 0;
+    }
+    // The line edit shows these as spaces and finds its character boundaries in what it shows.
+    const auto shown = [](char32_t c) -> char32_t {
+        return (c < 0x20 && c != 0x09) || c == 0x2028 || c == 0x2029 || c == 0xFFFC ? U' ' : c;
+    };
+    const auto at = [&](int i, int* size) -> char32_t {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            *size = 2;
+            return QChar::surrogateToUcs4(text[i], text[i + 1]);
+        }
+        *size = 1;
+        return text[i].unicode();
+    };
+    int size = 0;
+    const char32_t first = shown(at(position, &size));
+    int end = position + size;
+    // Control and format characters stand alone; after any other character its marks go with it.
+    const QChar::Category category = QChar::category(first);
+    if (category == QChar::Other_Control || category == QChar::Other_Format) {
+        return end - position;
+    }
+    while (end < text.size()) {
+        const QChar::Category next = QChar::category(at(end, &size));
+        if (next != QChar::Mark_NonSpacing && next != QChar::Mark_Enclosing && next != QChar::Mark_SpacingCombining) {
+            break;
+        }
+        end += size;
+    }
+    return end - position;
+}
+
+QPoint AboutCentred(QSize screen) {
+    constexpr int kTwipsPerPixel = 15;
+    constexpr double kWidth = 7515; // the client area of Form2, in twips; it has no menu bar
+    constexpr double kHeight = 2085;
+    const auto edge = [](int screenPixels, double window) {
+        const auto twips = static_cast<float>(screenPixels * kTwipsPerPixel / 2.0 - window / 2);
+        return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    };
+    return {edge(screen.width(), kWidth), edge(screen.height(), kHeight)};
+}
+
+QString AboutTexts::Check(const QString& shown, AboutText language) {
+    const bool english = language == AboutText::English;
+    const QString& made = english ? kEnglishMade : kPortugueseMade;
+    const QString thanks = (english ? kEnglishThanks : kPortugueseThanks) + QLatin1Char(' ');
+    if (shown.contains(QLatin1Char('\n'))) {
+        return QStringLiteral("has a line break");
+    }
+    const qsizetype madeAt = shown.indexOf(made);
+    if (madeAt < 0) {
+        return QStringLiteral("lacks \"%1\"").arg(made);
+    }
+    // English: the author's sentence, then the next one without a space; Portuguese: with one space.
+    QString author = shown.left(madeAt);
+    if (!english) {
+        if (!author.endsWith(QLatin1Char(' '))) {
+            return QStringLiteral("has no space after the first sentence");
+        }
+        author.chop(1);
+    }
+    if (author.size() < 2 || !author.endsWith(QLatin1Char('.')) || author.front().isSpace() ||
+        author.at(author.size() - 2).isSpace()) {
+        return QStringLiteral("has no first sentence ending in a full stop before the second");
+    }
+    const QString rest = shown.mid(madeAt + made.size());
+    if (!rest.startsWith(QLatin1Char(' ') + thanks)) {
+        return QStringLiteral("lacks \" %1\" after the second sentence").arg(thanks);
+    }
+    const QString address = rest.mid(1 + thanks.size());
+    const qsizetype at = address.indexOf(QLatin1Char('@'));
+    const QString domain = address.mid(at + 1).toLower();
+    const bool reserved = domain == QLatin1String("example.org") || domain == QLatin1String("example.com") ||
+                          domain == QLatin1String("example.net") || domain.endsWith(QLatin1String(".example"));
+    if (at <= 0 || address.contains(QLatin1Char(' ')) || !reserved) {
+        return QStringLiteral("does not end with an e-mail address under a reserved example domain: \"%1\"")
+            .arg(address);
+    }
+    std::optional<QString>& knownAuthor = author_[english ? 0 : 1];
+    if (knownAuthor && *knownAuthor != author) {
+        return QStringLiteral("has another first sentence than before: \"%1\", was \"%2\"").arg(author, *knownAuthor);
+    }
+    if (address_ && *address_ != address) {
+        return QStringLiteral("has another address than before: \"%1\", was \"%2\"").arg(address, *address_);
+    }
+    knownAuthor = author;
+    address_ = address;
+    return {};
+}
+
+QString Action::Describe() const {
+    const auto quoted = [](const QString& text) {
+        QString shown;
+        const QStringList characters = Characters(text);
+        for (qsizetype i = 0; i < characters.size(); ++i) {
+            if (characters.size() > 60 && i == 40) {
+                shown += QStringLiteral("…");
+                i = characters.size() - 10;
+            }
+            const QString& character = characters[i];
+            const char32_t c =
+                character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+            const QChar::Category category = QChar::category(c);
+            if (c == U'"' || c == U'\\') {
+                shown += QLatin1Char('\\') + character;
+            } else if (category == QChar::Other_Control || category == QChar::Other_Format ||
+                       category == QChar::Other_NotAssigned || category == QChar::Separator_Line ||
+                       category == QChar::Separator_Paragraph || category == QChar::Mark_NonSpacing ||
+                       (category == QChar::Separator_Space && c != U' ')) {
+                shown += QStringLiteral("\\u{%1}").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+            } else {
+                shown += character;
+            }
+        }
+        QString result = QLatin1Char('"') + shown + QLatin1Char('"');
+        if (characters.size() > 60) {
+            result += QStringLiteral(" (%1 characters)").arg(characters.size());
+        }
+        return result;
+    };
+    static const char* const keys[] = {"Backspace", "Delete", "Home",   "End",    "Return", "Escape",
+                                       "Ctrl+A",    "Ctrl+C", "Ctrl+X", "Ctrl+V", "Alt+O"};
+    static const char* const menus[] = {"File > Erase all fields", "File > Languages > Português",
+                                        "File > Languages > English", "File > Exit", "Help > About"};
+    const auto buttonName = [](int target) {
+        const int buttons = static_cast<int>(ConvertButtons().size() + EraseButtons().size());
+        const int button = target % buttons;
+        return button < static_cast<int>(ConvertButtons().size())
+                   ? ConvertButtons()[static_cast<std::size_t>(button)].button.ObjectName()
+                   : EraseButtons()[static_cast<std::size_t>(button) - ConvertButtons().size()].button.ObjectName();
+    };
+    switch (kind) {
+    case Kind::Type:
+        return QStringLiteral("type %1").arg(quoted(text));
+    case Kind::Key:
+        return QStringLiteral("key %1").arg(QLatin1String(keys[static_cast<int>(key)]));
+    case Kind::Paste:
+        return QStringLiteral("paste %1").arg(quoted(text));
+    case Kind::Tab:
+        return QStringLiteral("Tab");
+    case Kind::Backtab:
+        return QStringLiteral("Shift+Tab");
+    case Kind::ClickButton:
+        return QStringLiteral("click %1").arg(buttonName(target));
+    case Kind::ClickField:
+        return QStringLiteral("click into Text%1, End").arg(target % kFieldCount + 1);
+    case Kind::CloseForm1:
+        return QStringLiteral("close box of Form1");
+    case Kind::Menu:
+        return QStringLiteral("menu %1 (%2)")
+            .arg(QString::fromUtf8(menus[static_cast<int>(menu)]),
+                 byMouse ? QStringLiteral("mouse") : QStringLiteral("keyboard"));
+    case Kind::AboutOk:
+        return QStringLiteral("click OK of Form2");
+    case Kind::CloseAbout:
+        return QStringLiteral("close box of Form2");
+    case Kind::MoveAbout:
+        return QStringLiteral("move Form2 to (%1, %2)").arg(target).arg(variant);
+    case Kind::Activate:
+        return QStringLiteral("bring %1 to the front")
+            .arg(window == ActiveWindow::Form1 ? QStringLiteral("Form1") : QStringLiteral("Form2"));
+    }
+    return {};
+}
+
+} // namespace model

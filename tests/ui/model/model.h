@@ -1,0 +1,174 @@
+// What Ulmero's state is and how each thing a user does changes it, written down from how the program
+// is meant to behave, not from its code. The model test drives the real program with the same actions and
+// compares the two after every one.
+//
+// The state is the text of the 32 fields, the captions of the panels, the About window (none, hidden or
+// shown, and its text) and where the keyboard focus is. The model also follows what the platform does to a
+// text field as the user edits it (cursor, selection, clipboard), because that decides what the next key
+// does to the text.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/conversions.h"
+
+namespace model {
+
+inline constexpr int kFieldCount = 32;
+
+// A control by its name in the window layout; members of control arrays carry their index.
+struct Control {
+    const char* name;
+    int index = -1;
+
+    // The Qt object name: "Text1", and "Label2_0" for index 0 of Label2.
+    QString ObjectName() const;
+};
+
+// The convert buttons: the row's input field, result field (numbers of Text1 to Text32) and conversion.
+struct ConvertRow {
+    Control button;
+    int input;
+    int result;
+    ulmero::Conversion conversion;
+};
+std::span<const ConvertRow> ConvertButtons();
+
+// The erase buttons and the four fields each empties.
+struct EraseRow {
+    Control button;
+    std::array<int, 4> fields;
+};
+std::span<const EraseRow> EraseButtons();
+
+// The captions of the panels: the design caption, what the English switch writes and what the Portuguese
+// switch writes (nullptr: that switch leaves the control alone).
+struct CaptionRow {
+    Control control;
+    const char* design;
+    const char* english;
+    const char* portuguese;
+};
+std::span<const CaptionRow> Captions();
+
+// The controls of Form1 that take the keyboard focus, in the order Tab visits them.
+std::span<const Control> FocusCycle();
+
+// The three messages of the menus.
+struct Message {
+    QString text;
+    QString title;
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+enum class AboutWindow { None, Hidden, Shown };
+enum class AboutText { English, Portuguese };
+enum class ActiveWindow { None, Form1, Form2 };
+
+// The menu entries that do something.
+enum class MenuEntry { Erase, Portuguese, English, Exit, About };
+
+// A single-line text field as the platform edits it: the selection runs from anchor to cursor.
+struct Field {
+    QString text;
+    int cursor = 0;
+    int anchor = 0;
+
+    bool HasSelection() const { return cursor != anchor; }
+};
+
+struct State {
+    std::array<Field, kFieldCount> fields; // Text1 to Text32
+    std::vector<const char*> captions;     // one to a row of Captions(), as shown
+    bool form1Shown = true;
+    int focus = 0; // in FocusCycle(): the control of Form1 that has, or gets back, the focus
+
+    AboutWindow about = AboutWindow::None;
+    AboutText aboutText = AboutText::English; // while an About window exists
+    std::optional<QPoint> aboutMovedTo;       // where the user moved it; none: where its Load step put it
+
+    ActiveWindow active = ActiveWindow::Form1;
+    QString clipboard; // the desktop's, outlives the program
+    bool running = true;
+
+    // The program as it starts: every field empty, the design captions, the focus in Text1, no About
+    // window. The clipboard is the desktop's and stays as it was.
+    static State Start(const QString& clipboard);
+};
+
+// What a user does. Keys go where the keyboard focus is; mouse actions name what they click.
+enum class Kind {
+    Type,        // text typed on the keyboard, one key to a character
+    Key,         // an editing key, or Alt+O (key)
+    Paste,       // another program puts text on the clipboard, then Ctrl+V
+    Tab,         // Tab
+    Backtab,     // Shift+Tab
+    ClickButton, // a mouse click on a button of Form1 (target: into ConvertButtons(), then EraseButtons())
+    ClickField,  // a mouse click into a field (target: 0 for Text1), then End
+    CloseForm1,  // the close box of the main window
+    Menu,        // a menu entry (menu), chosen from the keyboard or with the mouse (byMouse)
+    AboutOk,     // a mouse click on the About window's OK button
+    CloseAbout,  // the close box of the About window
+    MoveAbout,   // the user drags the About window to a new place (target: x, variant: y)
+    Activate,    // the user brings a window to the front by clicking its title bar (window)
+};
+
+enum class Key { Backspace, Delete, Home, End, Return, Escape, SelectAll, Copy, Cut, Paste, AltO };
+
+struct Action {
+    Kind kind = Kind::Type;
+    QString text;
+    int target = 0;
+    int variant = 0;
+    Key key = Key::Backspace;
+    MenuEntry menu = MenuEntry::Erase;
+    bool byMouse = false;
+    ActiveWindow window = ActiveWindow::Form1;
+
+    // One line, readable in a failure report: `type "1,5"`, `click Command15`.
+    QString Describe() const;
+};
+
+// What an action leads to beside the new state.
+struct Outcome {
+    bool applies = true;            // false: the action cannot be done in this state, and nothing happens
+    std::optional<Message> message; // the modal message the action shows, after all its changes
+};
+
+// The step of the model for one action. A program that ends leaves `running` false; the next action then
+// starts from State::Start.
+Outcome Step(State& state, const Action& action);
+
+// The text the About window shows. The first sentence (the author) and the e-mail address are the
+// program's own; they are learnt from the first About window seen and must never change after. Gives an
+// empty text when `shown` is a right About text in that language, else what is wrong with it.
+class AboutTexts {
+  public:
+    QString Check(const QString& shown, AboutText language);
+
+  private:
+    std::optional<QString> author_[2];
+    std::optional<QString> address_;
+};
+
+// The characters of a text one by one, each one or two UTF-16 code units (a surrogate pair).
+QStringList Characters(const QString& text);
+
+// Where an About window is put when it is made on a screen of this size in pixels: half the screen less
+// half the window, in twips, to the nearest pixel. The window's size is its design size, since the window
+// manager has not yet framed it when its Load step runs.
+QPoint AboutCentred(QSize screen);
+
+// How many UTF-16 code units of text the Delete key removes at position: one character and the combining
+// marks after it, counted as the line edit counts them.
+int DeleteLength(const QString& text, int position);
+
+} // namespace model
