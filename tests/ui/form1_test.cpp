@@ -409,10 +409,20 @@ void Form1Test::screenReaderNames() {
     const auto name = [](QWidget* control) {
         return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
     };
-    // The window is announced as a window, by its caption.
-    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form_->Window().Widget());
+    // The window is announced as a window, by its caption. Its focus action brings it to the front and
+    // leaves the focus on the control that had it.
+    QWidget* topLevel = form_->Window().Widget();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(topLevel);
     QCOMPARE(frame->role(), QAccessible::Window);
     QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Ulmero v3.0 Final Release"));
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    QVERIFY(frame->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    frame->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QTRY_COMPARE(QApplication::activeWindow(), topLevel);
+    QCOMPARE(QApplication::focusWidget(), Field("Text1"));
     for (const Row& row : kRows) {
         QCOMPARE(name(Field(row.input)), QString::fromUtf8(row.labelCaption));
         QCOMPARE(name(Field(row.result)), QString::fromUtf8(row.buttonCaption));
