@@ -142,6 +142,7 @@ class Form1Test : public QObject {
     void geometryInTwips();
     void coloursFollowTheLayoutAndThePalette();
     void fieldsAndButtonsLieAboveLabels();
+    void picturesShowTheirFiles();
     void fontsAndCaptions();
     void screenReaderNames();
     void closingEndsTheProgram();
@@ -371,6 +372,17 @@ void Form1Test::fieldsAndButtonsLieAboveLabels() {
     QCOMPARE(picture.size(), QSize(115, 407));
 }
 
+void Form1Test::picturesShowTheirFiles() {
+    // Compiled in ready to paint, the picture strip and the icon show the pixels of their files.
+    const auto same = [](const QImage& shown, const QString& file) {
+        const QImage expected =
+            QImage(QStringLiteral(ULMERO_RESOURCES "/") + file).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), expected);
+    };
+    same(Find<QLabel>("Picture5")->pixmap().toImage(), QStringLiteral("picture5.png"));
+    same(form_->Window().Widget()->windowIcon().pixmap(32, 32).toImage(), QStringLiteral("icon.png"));
+}
+
 void Form1Test::fontsAndCaptions() {
     const bool hasMsSansSerif = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
     const bool hasTimes = QFontDatabase::hasFamily(QStringLiteral("Times New Roman"));
@@ -397,6 +409,20 @@ void Form1Test::screenReaderNames() {
     const auto name = [](QWidget* control) {
         return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
     };
+    // The window is announced as a window, by its caption. Its focus action brings it to the front and
+    // leaves the focus on the control that had it.
+    QWidget* topLevel = form_->Window().Widget();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(topLevel);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Ulmero v3.0 Final Release"));
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    QVERIFY(frame->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    frame->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QTRY_COMPARE(QApplication::activeWindow(), topLevel);
+    QCOMPARE(QApplication::focusWidget(), Field("Text1"));
     for (const Row& row : kRows) {
         QCOMPARE(name(Field(row.input)), QString::fromUtf8(row.labelCaption));
         QCOMPARE(name(Field(row.result)), QString::fromUtf8(row.buttonCaption));

@@ -15,7 +15,7 @@ using toolkit::kSystemButtonText;
 constexpr toolkit::WindowDesign kForm2{
     .name = "Form2",
     .caption = "About Ulmero v3.0",
-    .icon = ":/ulmero/icon.png",
+    .icon = ":/ulmero/icon",
     .clientWidth = 7515,
     .clientHeight = 2085,
     .background = kSystemButtonFace,

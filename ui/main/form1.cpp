@@ -37,7 +37,7 @@ constexpr std::optional<Font> kWindowFont;
 constexpr toolkit::WindowDesign kForm1{
     .name = "Form1",
     .caption = "Ulmero v3.0 Final Release",
-    .icon = ":/ulmero/icon.png",
+    .icon = ":/ulmero/icon",
     .clientWidth = 11595,
     .clientHeight = 8070,
     .background = kSystemButtonFace,
@@ -176,7 +176,7 @@ constexpr toolkit::LineDesign kLines[] = {
 
 // To the right of the frame, the picture strip; below it, the notice.
 constexpr toolkit::PictureDesign kPicture5{
-    {"Picture5"}, {8760, 360, 1815, 6135}, kSystemButtonFace, ":/ulmero/picture5.png"};
+    {"Picture5"}, {8760, 360, 1815, 6135}, kSystemButtonFace, ":/ulmero/picture5"};
 
 constexpr toolkit::LabelDesign kLabel16{
     {"Label16"}, {7680, 7200, 3975, 735}, "Ulmero is freeware. Please share it with your friends!",

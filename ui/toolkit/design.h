@@ -97,7 +97,7 @@ enum class Alignment { Left, Centre };
 struct WindowDesign {
     std::string_view name; // the Qt object name, "Form1"
     std::string_view caption;
-    std::string_view icon; // a resource path, ":/ulmero/icon.png"
+    std::string_view icon; // a resource path, ":/ulmero/icon" (picture_file.h)
     int clientWidth;       // twips, below the menu bar
     int clientHeight;
     Colour background;

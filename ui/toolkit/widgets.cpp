@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -24,21 +23,25 @@ QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+QPalette::ColorRole NaturalSlot(ColourRole role) {
+    switch (role) {
+    case ColourRole::WindowBackground:
+        return QPalette::Base;
+    case ColourRole::WindowText:
+        return QPalette::Text;
+    case ColourRole::ButtonFace:
+        return QPalette::Button;
+    case ColourRole::ButtonText:
+        return QPalette::ButtonText;
+    }
+    return QPalette::NoRole;
+}
+
 QColor Resolve(const Colour& colour, const QPalette& scheme) {
     if (!colour.IsRole()) {
         return {colour.Red(), colour.Green(), colour.Blue()};
     }
-    switch (colour.Role()) {
-    case ColourRole::WindowBackground:
-        return scheme.color(QPalette::Base);
-    case ColourRole::WindowText:
-        return scheme.color(QPalette::Text);
-    case ColourRole::ButtonFace:
-        return scheme.color(QPalette::Button);
-    case ColourRole::ButtonText:
-        return scheme.color(QPalette::ButtonText);
-    }
-    return {};
+    return scheme.color(NaturalSlot(colour.Role()));
 }
 
 QFont ToQFont(const Font& font) {
@@ -51,12 +54,12 @@ QFont ToQFont(const Font& font) {
 void MapMissingFonts() {
     static const bool mapped = [] {
         // Free faces of nearly the same widths: Liberation Sans has those of Arial, which are close to
-        // MS Sans Serif's, and Liberation Serif those of Times New Roman.
+        // MS Sans Serif's, and Liberation Serif those of Times New Roman. Qt looks for a face itself before
+        // its substitutes, so a machine that has the face keeps it. (Asking the font database whether it
+        // has the face instead costs a full font match at start-up.)
         for (const auto& [wanted, stand_in] :
              {std::pair{"MS Sans Serif", "Liberation Sans"}, std::pair{"Times New Roman", "Liberation Serif"}}) {
-            if (!QFontDatabase::hasFamily(QString::fromLatin1(wanted))) {
-                QFont::insertSubstitution(QString::fromLatin1(wanted), QString::fromLatin1(stand_in));
-            }
+            QFont::insertSubstitution(QString::fromLatin1(wanted), QString::fromLatin1(stand_in));
         }
         return true;
     }();
@@ -68,6 +71,9 @@ ColourBinder::ColourBinder(QObject* parent) : QObject(parent) {
 }
 
 void ColourBinder::Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour) {
+    if (colour.IsRole() && NaturalSlot(colour.Role()) == slot) {
+        return; // the widget's own palette has that colour there, and follows every change of it
+    }
     bindings_.push_back({widget, slot, colour});
     Apply(bindings_.back());
 }

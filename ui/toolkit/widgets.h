@@ -24,16 +24,18 @@ int Pixels(double twips);
 QRect Pixels(const Rect& rect);
 
 QString ToQString(std::string_view utf8);
+// Where the palette holds a role colour: text fields' background in Base, for instance.
+QPalette::ColorRole NaturalSlot(ColourRole role);
 QColor Resolve(const Colour& colour, const QPalette& scheme);
 QFont ToQFont(const Font& font);
 
 // Maps the faces the layouts ask for to free faces of nearly the same widths, where the machine lacks
-// them.
-// Runs before the first window is made.
+// them. Runs before the first window is made.
 void MapMissingFonts();
 
 // Keeps colours of widgets as the layout gives them: fixed colours as written, role colours from the
-// application's current palette, again after every change of it.
+// application's current palette, again after every change of it. A role colour in its own slot of the
+// palette (a button's face in Button) needs nothing: Qt keeps it so by itself.
 class ColourBinder final : public QObject {
   public:
     explicit ColourBinder(QObject* parent);

@@ -1,6 +1,8 @@
 #include "ui/toolkit/window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <limits>
 #include <vector>
 
+#include "ui/toolkit/picture_file.h"
 #include "ui/toolkit/widgets.h"
 
 namespace ulmero::toolkit {
@@ -31,6 +34,32 @@ template <class Kind> Kind* As(QWidget* control, ControlName name, const char* k
         qFatal("%s is not a %s", name.ObjectName().c_str(), kind);
     }
     return result;
+}
+
+// Marks the widgets that are windows of the program.
+constexpr char kWindowProperty[] = "ulmeroWindow";
+
+// Screen readers announce a window by its frame role and its title, and bring it to the front by giving
+// it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
+// focus a window whose controls take the focus.
+class WindowInterface final : public QAccessibleWidget {
+  public:
+    explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QStringList actionNames() const override { return {setFocusAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName == setFocusAction()) {
+            widget()->activateWindow(); // the focus stays on the control that had it
+        }
+    }
+};
+
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget") || !object->isWidgetType() ||
+        !object->property(kWindowProperty).toBool()) {
+        return nullptr;
+    }
+    return new WindowInterface(static_cast<QWidget*>(object));
 }
 
 } // namespace
@@ -69,9 +98,17 @@ Window::Window(const WindowDesign& design)
     : window_(std::make_unique<detail::TopLevel>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
       clientHeight_(Pixels(design.clientHeight)) {
     detail::MapMissingFonts();
+    static const bool accessible = [] {
+        QAccessible::installFactory(WindowAccessible);
+        return true;
+    }();
+    (void)accessible;
+    window_->setProperty(kWindowProperty, true);
     window_->setObjectName(ToQString(design.name));
     window_->setWindowTitle(ToQString(design.caption));
-    window_->setWindowIcon(QIcon(ToQString(design.icon)));
+    if (const QPixmap icon = detail::LoadPicture(ToQString(design.icon)); !icon.isNull()) {
+        window_->setWindowIcon(QIcon(icon));
+    }
     Qt::WindowFlags frame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint;
     if (design.minimiseButton) {
@@ -146,7 +183,7 @@ void Window::AddLine(const LineDesign& design) {
 
 void Window::AddPicture(const PictureDesign& design) {
     auto* picture = new QLabel(client_);
-    picture->setPixmap(QPixmap(ToQString(design.picture)));
+    picture->setPixmap(detail::LoadPicture(ToQString(design.picture)));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAutoFillBackground(true);
     picture->setFocusPolicy(Qt::StrongFocus);

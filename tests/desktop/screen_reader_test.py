@@ -1,0 +1,428 @@
+#!/usr/bin/python3
+"""Ulmero as a screen reader sees it, driven only through the accessibility interface (AT-SPI).
+
+    /usr/bin/python3 screen_reader_test.py PROGRAM [unittest arguments]
+
+Starts a virtual X server and a D-Bus session of its own (the accessibility bus and its registry start
+on that session when first asked for), then, for each test, the real program with Qt's accessibility
+bridge on. Fields are found by their accessible names, numbers typed as key presses, buttons pressed by
+their action and results read from the fields' text, as a screen reader or a GUI test tool does it.
+Everything it started is stopped at the end, and every wait has a deadline.
+
+Needs Debian's python3 with gir1.2-atspi-2.0, Xvfb and dbus-daemon (tools/install-deps test).
+"""
+
+import ctypes
+import os
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import warnings
+
+PROGRAM = ""
+TITLE = "Ulmero v3.0 Final Release"
+WAIT = 10.0  # seconds for anything to happen; the sanitizer builds are slow
+
+# The rows of the panels from top to bottom: the captions of the unit label, which names the input field,
+# and of the convert button, which names the result field too, in English and in Portuguese; what to
+# type and what the result field must then show. Each typed text converts differently under each
+# conversion, so a button wired to the wrong conversion or the wrong fields shows.
+ENGLISH, PORTUGUESE = 0, 1
+ROWS = [
+    # label                        convert button                                              typed    result
+    (("Inches", "Polegadas"),      ("Convert to centimeters", "Converter para centímetros"),   "10",    " 25.4000508001016"),
+    (("Centimeters", "Centímetros"), ("Convert to inches", "Converter para polegadas"),         "2.5 x", " 0.98425"),
+    (("Miles", "Milhas"),          ("Convert to kilometers", "Converter para kilometros"),     "98.6",  "158.681620409935"),
+    (("Kilometers", "Kilometros"), ("Convert to miles", "Converter para milhas"),              "12abc", "7.45644"),
+    (("Inches", "Polegadas"),      ("Convert to meters", "Converter para metros"),             "1.1",   "0.0279400564856962"),
+    (("Meters", "Metros"),         ("Convert to inches", "Converter para polegadas"),          "10",    "393.7"),
+    (("Feets", "Pés"),             ("Convert to centimeters", "Converter para centímetros"),   "2.5 x", "82.5"),
+    (("Centimeters", "Centímetros"), ("Convert to feets", "Converter para pés"),               "98.6",  "2.987879"),
+    (("Pounds", "Libras"),         ("Convert to kilos", "Converter para kilos"),               "12abc", "5.44464609800363"),
+    (("Kilos", "Kilos"),           ("Convert to pounds", "Converter para libras"),             "1.1",   "2.42440005254746"),
+    (("Farenheit", "Farenheit"),   ("Convert to celsius", "Converter para celsos"),            "98.6",  "37"),
+    (("Celsius", "Celsos"),        ("Convert to farenheit", "Converter para farenheit"),       "10",    "50"),
+    (("Celsius", "Celsos"),        ("Convert to kelvin", "Converter para kelvin"),             "2.5 x", "275.5"),
+    (("Kelvin", "Kelvin"),         ("Convert to celsius", "Converter para celsos"),            "12abc", "-261"),
+    (("Yards", "Jardas"),          ("Convert to meters", "Converter para metros"),             "1.1",   "1.00917433379987"),
+    (("Meters", "Metros"),         ("Convert to yards", "Converter para jardas"),              "10",    "10.9"),
+]
+ERASE = ("Erase Fields", "Apagar Campos")
+# The menus as a screen reader reads them, without the "&" that marks an access key; in either language.
+MENUS = [
+    (("File",), ["Erase all fields", "Languages", "Exit"]),
+    (("File", "Languages"), ["Português", "English"]),
+    (("Help",), ["About"]),
+]
+ABOUT_TITLE = "About Ulmero v3.0"
+ENGLISH_ABOUT = ("This program was made to simplify the communication between U.S. and the other countries that do "
+                 "not use miles, inches, feets or pounds.")
+PORTUGUESE_ABOUT = ("Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não "
+                    "usam milhas, polegadas, pés ou libras.")
+
+# Keys, as X key symbols.
+ALT = 1 << 3  # the modifier that Alt sets
+RETURN, DOWN = 0xFF0D, 0xFF54
+
+
+def end_with_this_process():
+    """Run in a child before it starts: it is ended when this test ends, however it ends (even killed
+    for taking too long), so that nothing is left running."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def read_line(fd, what):
+    """The first line written to a pipe by a server that is starting, within the deadline."""
+    data = b""
+    deadline = time.monotonic() + WAIT
+    while not data.endswith(b"\n"):
+        ready, _, _ = select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
+        chunk = os.read(fd, 256) if ready else b""
+        if not chunk:
+            raise RuntimeError(f"{what} did not start")
+        data += chunk
+    os.close(fd)
+    return data.decode().strip()
+
+
+class Session:
+    """A virtual X server and a D-Bus session, each in a process group of its own so that what they
+    start (the accessibility bus launcher, its bus and the registry) ends with them."""
+
+    def __enter__(self):
+        self.runtime = tempfile.TemporaryDirectory(prefix="ulmero-a11y-")
+        os.chmod(self.runtime.name, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
+        self.groups = []
+        try:
+            display = self._start("the X server", ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24",
+                                                   "-nolisten", "tcp", "-noreset"])
+            os.environ["DISPLAY"] = ":" + display
+            os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._start(
+                "the D-Bus session", ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"])
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def _start(self, what, command):
+        read_end, write_end = os.pipe()
+        command = [part.replace("{fd}", str(write_end)) for part in command]
+        process = subprocess.Popen(command, pass_fds=[write_end], start_new_session=True,
+                                   preexec_fn=end_with_this_process, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.groups.append(process)
+        os.close(write_end)
+        return read_line(read_end, what)
+
+    def __exit__(self, *_):
+        for process in reversed(self.groups):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        self.runtime.cleanup()
+
+
+def answer(question, otherwise=None):
+    """What an object says, or otherwise if it has gone meanwhile (a window that has just closed), as a
+    screen reader takes it."""
+    try:
+        return question()
+    except GLib.Error:
+        return otherwise
+
+
+def wait_for(condition, timeout=WAIT):
+    """Polls until the condition holds; its last value either way. What the program does on an
+    action lands a little later than the action's reply."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(0.02)
+
+
+class ScreenReaderTest(unittest.TestCase):
+    def setUp(self):
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           LC_ALL="C.UTF-8")  # results with "." for a decimal separator
+        self.program = subprocess.Popen([PROGRAM], env=environment, preexec_fn=end_with_this_process)
+        self.addCleanup(self.stop_program)
+        self.application = wait_for(self.find_application)
+        self.assertIsNotNone(self.application, "Ulmero does not show on the accessibility bus")
+        self.window = wait_for(lambda: self.find_window(TITLE))
+        self.assertIsNotNone(self.window, f"no window called {TITLE!r}")
+        self.activate()
+
+    def stop_program(self):
+        if self.program.poll() is None:
+            self.program.terminate()
+            try:
+                self.program.wait(timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                self.program.kill()
+                self.program.wait()
+
+    # Finding things as a screen reader does: by role and name, in the order they show on screen.
+
+    def find_application(self):
+        desktop = Atspi.get_desktop(0)
+        for index in range(desktop.get_child_count()):
+            application = answer(lambda: desktop.get_child_at_index(index))
+            if application is not None and answer(application.get_process_id) == self.program.pid:
+                return application
+        return None
+
+    def find_window(self, name, role=None):
+        """A window of the program: a frame, or a message box (role alert)."""
+        for index in range(answer(self.application.get_child_count, 0)):
+            window = answer(lambda: self.application.get_child_at_index(index))
+            if (window is not None and answer(window.get_role) == (role or Atspi.Role.FRAME) and
+                    answer(window.get_name) == name):
+                return window
+        return None
+
+    def activate(self):
+        """Gives the main window the keyboard. There is no window manager to do it when the window opens
+        or when a window in front of it closes: the test does it as a screen reader does, by the focus
+        action of the window itself."""
+        self.assertTrue(self.window.grab_focus(), "the window does not take the focus")
+        self.assertTrue(wait_for(lambda: self.has_state(self.window, Atspi.StateType.ACTIVE)), "the window is not active")
+
+    @staticmethod
+    def has_state(accessible, state):
+        return accessible.get_state_set().contains(state)
+
+    def entries(self, menu):
+        """The menus of the menu bar, or the entries of a menu, in their order."""
+        found = []
+        for index in range(menu.get_child_count()):
+            child = menu.get_child_at_index(index)
+            if child.get_role() == Atspi.Role.MENU_ITEM:
+                found.append(child)
+            elif child.get_role() == Atspi.Role.POPUP_MENU:
+                found += self.entries(child)
+        return found
+
+    def menu_bar(self):
+        (bar,) = self.descendants(self.window, Atspi.Role.MENU_BAR)
+        return bar
+
+    def menu_entry(self, *path):
+        """A menu or menu entry by the captions on the way to it: ("File", "Languages", "English")."""
+        place = self.menu_bar()
+        for name in path:
+            entries = [entry for entry in self.entries(place) if entry.get_name() == name]
+            self.assertEqual(len(entries), 1, f"no menu entry {name!r} on the way to {path}")
+            place = entries[0]
+        return place
+
+    def descendants(self, accessible, role):
+        found = []
+        for index in range(answer(accessible.get_child_count, 0)):
+            child = answer(lambda: accessible.get_child_at_index(index))
+            if child is None:
+                continue
+            if answer(child.get_role) == role:
+                found.append(child)
+            found += self.descendants(child, role)
+        return found
+
+    def by_name(self, role, within=None):
+        """The controls of the role by their names, each name's from the top of the window down."""
+        controls = {}
+        for control in self.descendants(within or self.window, role):
+            extents = control.get_extents(Atspi.CoordType.SCREEN)
+            controls.setdefault(control.get_name(), []).append((extents.y, extents.x, control))
+        return {name: [control for _, _, control in sorted(found, key=lambda c: c[:2])]
+                for name, found in controls.items()}
+
+    def rows(self, language=ENGLISH):
+        """Each row with its input field, convert button and result field, found by their names in the
+        language; where rows share a name, the upper row takes the upper control."""
+        fields = self.by_name(Atspi.Role.TEXT)
+        buttons = self.by_name(Atspi.Role.PUSH_BUTTON)
+        named = [(labels[language], captions[language], typed, expected) for labels, captions, typed, expected in ROWS]
+        for index, (label, button, typed, expected) in enumerate(named):
+            label_above = sum(1 for row in named[:index] if row[0] == label)
+            button_above = sum(1 for row in named[:index] if row[1] == button)
+            inputs = fields.get(label, [])
+            presses = buttons.get(button, [])
+            results = fields.get(button, [])
+            self.assertGreater(len(inputs), label_above, f"no field named {label!r} for row {index + 1}")
+            self.assertGreater(len(presses), button_above, f"no button named {button!r} for row {index + 1}")
+            self.assertGreater(len(results), button_above, f"no field named {button!r} for row {index + 1}")
+            yield label, inputs[label_above], presses[button_above], results[button_above], typed, expected
+
+    # Acting as a user of a screen reader does.
+
+    def type_into(self, field, text):
+        if not self.has_state(self.window, Atspi.StateType.ACTIVE):
+            self.activate()  # the keys go to the window that has the keyboard
+        self.assertTrue(field.grab_focus(), f"{field.get_name()!r} does not take the focus")
+        Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+        shown = wait_for(lambda: field.get_text(0, -1) == text)
+        self.assertTrue(shown, f"typed {text!r} into {field.get_name()!r}, which shows {field.get_text(0, -1)!r}")
+
+    def press(self, button):
+        with warnings.catch_warnings():
+            # This version of the library has no other way to read the name of an action.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            actions = [button.get_action_name(index) for index in range(button.get_n_actions())]
+        self.assertIn("Press", actions, f"{button.get_name()!r} cannot be pressed")
+        self.assertTrue(button.do_action(actions.index("Press")))
+
+    def assert_text(self, field, expected, why):
+        shown = wait_for(lambda: field.get_text(0, -1) == expected)
+        self.assertTrue(shown, f"{why}: {field.get_name()!r} shows {field.get_text(0, -1)!r}, not {expected!r}")
+
+    def keys(self, *keys, modifiers=0):
+        """Key presses as the keyboard makes them, to the window that has the keyboard."""
+        if modifiers:
+            Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.LOCKMODIFIERS)
+        for key in keys:
+            Atspi.generate_keyboard_event(key if isinstance(key, int) else ord(key), None, Atspi.KeySynthType.SYM)
+        if modifiers:
+            Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+
+    def choose_by_keys(self, menu_key, *steps):
+        """Opens a menu with Alt and its access key; then, step by step, waits for the step's entry to
+        have the focus and presses the step's key. The entries that open a message box are chosen so:
+        pressing them through their action gets no answer while the box is open."""
+        self.activate()
+        self.keys(menu_key, modifiers=ALT)
+        for path, key in steps:
+            entry = self.menu_entry(*path)
+            self.assertTrue(wait_for(lambda: self.has_state(entry, Atspi.StateType.FOCUSED)), f"{path} has no focus")
+            self.keys(key)
+
+    def dismiss_message(self, title, prompt):
+        """Reads the message box that has opened, and presses its OK button."""
+        box = wait_for(lambda: self.find_window(title, Atspi.Role.ALERT))
+        self.assertIsNotNone(box, f"no message box {title!r}")
+        self.assertIn(prompt, [label.get_name() for label in self.descendants(box, Atspi.Role.LABEL)])
+        (ok,) = [b for b in self.descendants(box, Atspi.Role.PUSH_BUTTON) if b.get_name() == "OK"]
+        self.press(ok)
+        self.assertTrue(wait_for(lambda: self.find_window(title, Atspi.Role.ALERT) is None), f"{title!r} stays open")
+
+    def switch(self, language):
+        if language == PORTUGUESE:
+            self.choose_by_keys("f", (("File", "Erase all fields"), "l"), (("File", "Languages", "Português"), RETURN))
+            self.dismiss_message("Alerta", "O idioma foi mudado para Português")
+        else:
+            self.choose_by_keys("f", (("File", "Erase all fields"), "l"), (("File", "Languages", "Português"), DOWN),
+                                (("File", "Languages", "English"), RETURN))
+            self.dismiss_message("Alert", "The language has been changed to English")
+
+    def convert_every_row(self, language):
+        """Into each empty input field a number, its convert button pressed, its result read."""
+        for label, field, button, result, typed, expected in self.rows(language):
+            with self.subTest(row=f"{label} / {button.get_name()}"):
+                # The unit label names the input field through a relation, as screen readers read it.
+                labels = [relation.get_target(i) for relation in field.get_relation_set()
+                          if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
+                          for i in range(relation.get_n_targets())]
+                self.assertEqual([target.get_name() for target in labels], [label])
+                self.assertEqual(field.get_text(0, -1), "")
+                self.assertEqual(result.get_text(0, -1), "")
+                self.type_into(field, typed)
+                self.press(button)
+                self.assert_text(result, expected, f"{typed!r} converted by {button.get_name()!r}")
+                self.assertEqual(field.get_text(0, -1), typed)
+
+    # The tests.
+
+    def test_every_row_converts_by_name_and_action(self):
+        self.convert_every_row(ENGLISH)
+
+    def test_erase_fields_and_erase_all_fields(self):
+        rows = list(self.rows())
+        for _, field, button, result, typed, expected in rows[:4]:  # panels 1 and 2
+            self.type_into(field, typed)
+            self.press(button)
+            self.assert_text(result, expected, "converted")
+        erase = self.by_name(Atspi.Role.PUSH_BUTTON)[ERASE[ENGLISH]]
+        self.assertEqual(len(erase), 8)
+        self.press(erase[0])
+        for _, field, _, result, _, _ in rows[:2]:
+            self.assert_text(field, "", "panel 1 erased")
+            self.assert_text(result, "", "panel 1 erased")
+        for _, field, _, result, typed, expected in rows[2:4]:
+            self.assertEqual(field.get_text(0, -1), typed, "panel 2 keeps its fields")
+            self.assertEqual(result.get_text(0, -1), expected, "panel 2 keeps its fields")
+
+        # File, Erase all fields: every field is empty by the time the message shows.
+        self.choose_by_keys("f", (("File", "Erase all fields"), RETURN))
+        self.assertIsNotNone(wait_for(lambda: self.find_window("Alert", Atspi.Role.ALERT)))
+        for _, field, _, result, _, _ in rows[2:4]:
+            self.assertEqual((field.get_text(0, -1), result.get_text(0, -1)), ("", ""), "erased before the message")
+        self.dismiss_message("Alert", "All fields were erased")
+
+    def test_both_languages(self):
+        self.switch(PORTUGUESE)
+        self.convert_every_row(PORTUGUESE)
+        self.assertEqual(len(self.by_name(Atspi.Role.PUSH_BUTTON)[ERASE[PORTUGUESE]]), 8)
+        # The menus read the same in either language.
+        self.assertEqual([menu.get_name() for menu in self.entries(self.menu_bar())], ["File", "Help"])
+        for path, entries in MENUS:
+            self.assertEqual([entry.get_name() for entry in self.entries(self.menu_entry(*path))], entries)
+
+        self.switch(ENGLISH)
+        # Every field is found by its English name again, and keeps what it showed.
+        for label, field, button, result, typed, expected in self.rows(ENGLISH):
+            self.assertEqual((field.get_text(0, -1), result.get_text(0, -1)), (typed, expected), label)
+
+    def test_about_window_from_the_menu(self):
+        # The About entry opens a window beside the main one, without blocking it: its action answers.
+        self.press(self.menu_entry("Help", "About"))
+        about = wait_for(lambda: self.find_window(ABOUT_TITLE))
+        self.assertIsNotNone(about, "no About window")
+        texts = [label.get_name() for label in self.descendants(about, Atspi.Role.LABEL)]
+        self.assertTrue(any(ENGLISH_ABOUT in text for text in texts), texts)
+        (ok,) = [b for b in self.descendants(about, Atspi.Role.PUSH_BUTTON) if b.get_name() == "OK"]
+        self.assertTrue(wait_for(lambda: self.has_state(ok, Atspi.StateType.FOCUSED)), "OK has no focus")
+
+        # The Portuguese switch turns its text Portuguese at once; OK closes it.
+        self.switch(PORTUGUESE)
+        about = self.find_window(ABOUT_TITLE)
+        self.assertTrue(wait_for(lambda: any(PORTUGUESE_ABOUT in label.get_name()
+                                             for label in self.descendants(about, Atspi.Role.LABEL))))
+        (ok,) = [b for b in self.descendants(about, Atspi.Role.PUSH_BUTTON) if b.get_name() == "OK"]
+        self.press(ok)
+        self.assertTrue(wait_for(lambda: self.find_window(ABOUT_TITLE) is None), "the About window stays open")
+
+    def test_exit_from_the_menu(self):
+        # Exit ends the program at once, and cleanly.
+        self.choose_by_keys("f", (("File", "Erase all fields"), DOWN), (("File", "Languages"), DOWN),
+                            (("File", "Exit"), RETURN))
+        try:
+            self.assertEqual(self.program.wait(timeout=WAIT), 0)
+        except subprocess.TimeoutExpired:
+            self.fail("Exit did not end the program")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    with Session():
+        import gi
+
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi, GLib
+
+        Atspi.set_timeout(int(WAIT * 1000), int(WAIT * 1000))
+        result = unittest.main(exit=False, verbosity=2).result
+    sys.exit(0 if result.wasSuccessful() else 1)

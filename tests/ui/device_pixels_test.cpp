@@ -1,0 +1,194 @@
+// The main window on a real X server at a whole scale factor (QT_SCALE_FACTOR=2): in the server's own
+// pixels every part of the layout is exactly that many times its logical size, and in its place. The
+// other window tests measure in logical pixels, on Qt's offscreen platform.
+#include <QApplication>
+#include <QTest>
+#include <cstdint>
+#include <memory>
+
+#include "ui/main/form1.h"
+#include "ui/toolkit/window.h"
+#include "x_server.h"
+
+namespace {
+
+constexpr int kTwips = 15; // to the logical pixel
+
+QString Hex(std::uint32_t rgb) {
+    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+class DevicePixelsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void windowSize();
+    void outlinesOfFieldsAndButtons_data();
+    void outlinesOfFieldsAndButtons();
+    void lines_data();
+    void lines();
+    void pictureStrip();
+
+  private:
+    // A layout position in twips as a pixel of the X server, in the window.
+    int Device(int twips) const { return twips / kTwips * scale_; }
+    QPoint Device(QPoint twips) const { return clientOrigin_ + QPoint(Device(twips.x()), Device(twips.y())); }
+    // What the server shows of the window now.
+    x_server::Image Shown() const { return x_server::WindowImage(form_->Window().Widget()->winId()); }
+
+    std::unique_ptr<ulmero::Form1> form_;
+    int scale_ = 0;
+    QPoint clientOrigin_; // in the server's pixels
+    std::uint32_t background_ = 0;
+};
+
+void DevicePixelsTest::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    scale_ = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
+    QVERIFY2(scale_ >= 2, "QT_SCALE_FACTOR must be a whole number above 1");
+    form_ = std::make_unique<ulmero::Form1>();
+    form_->Show(); // with no window manager the window keeps its design size
+    QWidget* window = form_->Window().Widget();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->devicePixelRatio(), qreal(scale_));
+    // The client area begins below the menu bar, if there is one.
+    const QWidget* client = window->findChild<QWidget*>(QStringLiteral("Text1"))->parentWidget();
+    clientOrigin_ = client->mapTo(window, QPoint(0, 0)) * scale_;
+    background_ = static_cast<std::uint32_t>(window->palette().color(QPalette::Window).rgb()) & 0xFFFFFFU;
+    // Painted once the picture strip shows.
+    const QPoint strip = Device(QPoint(8760, 360)) + QPoint(1, 1);
+    QTRY_VERIFY(Shown().At(strip.x(), strip.y()) != background_);
+}
+
+void DevicePixelsTest::cleanupTestCase() {
+    form_.reset();
+}
+
+void DevicePixelsTest::windowSize() {
+    // 773 x 538 logical pixels of client area, below the menu bar, placed by the start-up centring.
+    QWidget* window = form_->Window().Widget();
+    const x_server::Geometry geometry = x_server::WindowGeometry(window->winId());
+    QCOMPARE(QSize(geometry.width, geometry.height),
+             QSize(11595 / kTwips * scale_, clientOrigin_.y() + 8070 / kTwips * scale_));
+    QCOMPARE(QPoint(geometry.x, geometry.y), window->pos() * scale_);
+}
+
+void DevicePixelsTest::outlinesOfFieldsAndButtons_data() {
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("Text1") << QRect(480, 240, 1215, 285);
+    QTest::newRow("Command2") << QRect(3000, 240, 855, 735);
+    QTest::newRow("Command15") << QRect(3960, 240, 2175, 255);
+    QTest::newRow("Text2") << QRect(6240, 240, 1215, 285);
+    QTest::newRow("Text17") << QRect(480, 4080, 1215, 285);
+    QTest::newRow("Command22") << QRect(3000, 6960, 855, 735);
+    QTest::newRow("Command24") << QRect(3960, 7440, 2175, 255);
+    QTest::newRow("Text32") << QRect(6240, 7440, 1215, 285);
+}
+
+void DevicePixelsTest::outlinesOfFieldsAndButtons() {
+    // A field or button has a one-pixel outline: at each edge, halfway along it, the outline is exactly
+    // as many server pixels thick as the scale, just inside the edge, and the window shows just outside.
+    QFETCH(QRect, twips);
+    const QPoint topLeft = Device(twips.topLeft());
+    const QSize size(Device(twips.width()), Device(twips.height()));
+    const QPoint middle = topLeft + QPoint(size.width() / 2, size.height() / 2);
+    const x_server::Image shown = Shown();
+    struct Edge {
+        const char* side;
+        QPoint first; // the outermost pixel of the control
+        QPoint inward;
+    };
+    const Edge edges[] = {
+        {"left", {topLeft.x(), middle.y()}, {1, 0}},
+        {"right", {topLeft.x() + size.width() - 1, middle.y()}, {-1, 0}},
+        {"top", {middle.x(), topLeft.y()}, {0, 1}},
+        {"bottom", {middle.x(), topLeft.y() + size.height() - 1}, {0, -1}},
+    };
+    for (const Edge& edge : edges) {
+        const auto at = [&](int step) {
+            const QPoint p = edge.first + edge.inward * step;
+            return shown.At(p.x(), p.y());
+        };
+        const std::uint32_t outline = at(0);
+        QVERIFY2(at(-1) == background_, qPrintable(QStringLiteral("%1 edge: %2 outside").arg(edge.side, Hex(at(-1)))));
+        QVERIFY2(outline != background_, edge.side);
+        for (int step = 1; step < scale_; ++step) {
+            QVERIFY2(at(step) == outline, qPrintable(QStringLiteral("%1 edge: the outline is thinner").arg(edge.side)));
+        }
+        QVERIFY2(at(scale_) != outline, qPrintable(QStringLiteral("%1 edge: the outline is thicker").arg(edge.side)));
+    }
+}
+
+void DevicePixelsTest::lines_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("Line2") << QPoint(360, 120) << QPoint(7560, 120);
+    QTest::newRow("Line1") << QPoint(360, 1080) << QPoint(7560, 1080);
+    QTest::newRow("Line3") << QPoint(360, 2040) << QPoint(7560, 2040);
+    QTest::newRow("Line7") << QPoint(360, 3000) << QPoint(7560, 3000);
+    QTest::newRow("Line4") << QPoint(360, 3960) << QPoint(7560, 3960);
+    QTest::newRow("Line5") << QPoint(360, 4920) << QPoint(7560, 4920);
+    QTest::newRow("Line6") << QPoint(360, 5880) << QPoint(7560, 5880);
+    QTest::newRow("Line9") << QPoint(360, 6840) << QPoint(7560, 6840);
+    QTest::newRow("Line11") << QPoint(360, 7800) << QPoint(7560, 7800);
+    QTest::newRow("Line13") << QPoint(360, 120) << QPoint(360, 7800);
+    QTest::newRow("Line8") << QPoint(7560, 120) << QPoint(7560, 3960);
+    QTest::newRow("Line12") << QPoint(7560, 3960) << QPoint(7560, 6960);
+    QTest::newRow("Line10") << QPoint(7560, 6840) << QPoint(7560, 7800);
+}
+
+void DevicePixelsTest::lines() {
+    // A line of one logical pixel covers a band as thick as the scale from end to end, both ends
+    // included; halfway along, the window shows on both sides of it.
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    const QPoint start = Device(from);
+    const QPoint end = Device(to) + QPoint(scale_ - 1, scale_ - 1);
+    const x_server::Image shown = Shown();
+    const std::uint32_t colour = shown.At(start.x(), start.y());
+    QCOMPARE(Hex(colour), Hex(0x000000)); // the default window text colour, and black
+    for (int y = start.y(); y <= end.y(); ++y) {
+        for (int x = start.x(); x <= end.x(); ++x) {
+            QVERIFY2(shown.At(x, y) == colour, qPrintable(QStringLiteral("a gap at %1, %2").arg(x).arg(y)));
+        }
+    }
+    // Halfway along, and a few pixels on, clear of the lines that cross it there.
+    const QPoint middle = (start + end) / 2 + QPoint(5, 5) * scale_;
+    if (from.y() == to.y()) {
+        QCOMPARE(Hex(shown.At(middle.x(), start.y() - 1)), Hex(background_));
+        QCOMPARE(Hex(shown.At(middle.x(), end.y() + 1)), Hex(background_));
+    } else {
+        QCOMPARE(Hex(shown.At(start.x() - 1, middle.y())), Hex(background_));
+        QCOMPARE(Hex(shown.At(end.x() + 1, middle.y())), Hex(background_));
+    }
+}
+
+void DevicePixelsTest::pictureStrip() {
+    // The picture covers exactly scale times its 115 x 407 pixels from the strip's corner: inside its
+    // edges the picture (its ground is darker than the window), outside them the background.
+    const QPoint corner = Device(QPoint(8760, 360));
+    const QSize size = QSize(115, 407) * scale_;
+    const x_server::Image shown = Shown();
+    const auto edge = [&](QPoint inside, QPoint outside) {
+        QVERIFY2(shown.At(inside.x(), inside.y()) != background_,
+                 qPrintable(QStringLiteral("no picture at %1, %2").arg(inside.x()).arg(inside.y())));
+        QVERIFY2(shown.At(outside.x(), outside.y()) == background_,
+                 qPrintable(QStringLiteral("picture at %1, %2").arg(outside.x()).arg(outside.y())));
+    };
+    for (int y = 0; y < size.height(); ++y) {
+        edge(corner + QPoint(0, y), corner + QPoint(-1, y));
+        edge(corner + QPoint(size.width() - 1, y), corner + QPoint(size.width(), y));
+    }
+    for (int x = 0; x < size.width(); ++x) {
+        edge(corner + QPoint(x, 0), corner + QPoint(x, -1));
+        edge(corner + QPoint(x, size.height() - 1), corner + QPoint(x, size.height()));
+    }
+}
+
+QTEST_MAIN(DevicePixelsTest)
+#include "device_pixels_test.moc"

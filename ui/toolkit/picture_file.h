@@ -1,0 +1,20 @@
+// Pictures as the program compiles them in: their pixels ready to paint, so that starting needs no image
+// decoder (finding Qt's image plugins and decoding the two PNG files took about 2 ms). A picture file holds
+// four 32-bit words in the machine's byte order: the text "ULPX", the width, the height and the QImage
+// format (RGB32, or ARGB32 premultiplied where the picture has transparent pixels); then its rows, four
+// bytes to a pixel. The build makes them from the PNG files in resources/ (make_picture.cpp).
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+namespace ulmero::toolkit::detail {
+
+QByteArray PictureFile(const QImage& image);
+
+// The picture in a resource: a picture file, or else any image file that Qt reads. Null if there is none.
+QPixmap LoadPicture(const QString& path);
+
+} // namespace ulmero::toolkit::detail
