@@ -43,6 +43,7 @@ enum class Step {
     English,    // File > Languages > English, its message answered
     Ok,         // a click on OK
     OkKey,      // Alt+O in the About window
+    OkReturn,   // Return on OK, which has the focus
     CloseBox,   // the About window's close box
     Move,       // the user drags the About window elsewhere
 };
@@ -78,6 +79,7 @@ const Transition kTransitions[] = {
     {"shown English, English", {Step::About}, Step::English, State::Shown, Text::English, true, true},
     {"shown, OK", {Step::About, Step::Portuguese, Step::Move}, Step::Ok, State::None, Text::None, false, false},
     {"shown, Alt+O", {Step::About, Step::Move}, Step::OkKey, State::None, Text::None, false, false},
+    {"shown, Return", {Step::About, Step::Move}, Step::OkReturn, State::None, Text::None, false, false},
     {"shown, close box",
      {Step::About, Step::Portuguese, Step::Move},
      Step::CloseBox,
@@ -198,6 +200,11 @@ void AboutTest::Do(Step step) {
         QTRY_VERIFY(ok.isNull() || !ok->isDown());
         break;
     }
+    case Step::OkReturn:
+        QVERIFY(driving::ShowActive(About()));
+        QCOMPARE(QApplication::focusWidget(), About()->findChild<QPushButton*>("Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        break;
     case Step::CloseBox:
         driving::PressCloseBox(About());
         break;

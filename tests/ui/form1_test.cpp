@@ -135,6 +135,7 @@ class Form1Test : public QObject {
     void convertButtons_data();
     void convertButtons();
     void emptyInputConvertsAsZero();
+    void keysPressTheFocusedButton();
     void eraseButtons_data();
     void eraseButtons();
     void tabWalksTheTabIndexes();
@@ -242,6 +243,33 @@ void Form1Test::emptyInputConvertsAsZero() {
     QCOMPARE(Field("Text2")->text(), QStringLiteral(" 0"));
     QTest::mouseClick(Find<QPushButton>("Command18"), Qt::LeftButton);
     QCOMPARE(Field("Text24")->text(), QStringLiteral("-273"));
+}
+
+void Form1Test::keysPressTheFocusedButton() {
+    QTest::mouseClick(Field("Text3"), Qt::LeftButton);
+    QTest::keyClicks(Field("Text3"), "10");
+    QTest::keyClick(Field("Text3"), Qt::Key_Return); // no button is a default button
+    QCOMPARE(Field("Text4")->text(), QString());
+
+    QTest::keyClick(Field("Text3"), Qt::Key_Tab);
+    QWidget* convert = Find("Command1_1");
+    QCOMPARE(QApplication::focusWidget(), convert);
+    const QKeyCombination presses[] = {Qt::Key_Return, Qt::KeypadModifier | Qt::Key_Enter, Qt::Key_Space};
+    for (QKeyCombination key : presses) {
+        Field("Text4")->clear();
+        QTest::keyClick(convert, key.key(), key.keyboardModifiers());
+        QCOMPARE(Field("Text4")->text(), QStringLiteral(" 3.937"));
+    }
+    Field("Text4")->clear();
+    QTest::keyClick(convert, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(Field("Text4")->text(), QString());
+
+    QTest::keyClick(convert, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find("Command2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Field("Text3")->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), Find("Command2"));
 }
 
 void Form1Test::eraseButtons_data() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -117,6 +118,16 @@ void CaptionButton::SetCaption(const QString& caption) {
 void CaptionButton::NameAfterCaption(QWidget* field) {
     named_.emplace_back(field);
     field->setAccessibleName(text());
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event) {
+    // Qt's own buttons take Return only in dialogs.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CaptionButton::paintEvent(QPaintEvent* /*event*/) {

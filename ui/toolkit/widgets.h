@@ -73,7 +73,8 @@ class TopLevel final : public QWidget {
 };
 
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.
-// Fields named after it follow its caption.
+// Fields named after it follow its caption. With the focus, Space or Return presses it, as on any
+// desktop; it is never a default button that Return presses from elsewhere.
 class CaptionButton final : public QPushButton {
   public:
     using QPushButton::QPushButton;
@@ -83,6 +84,7 @@ class CaptionButton final : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     std::vector<QPointer<QWidget>> named_;

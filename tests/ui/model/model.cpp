@@ -240,10 +240,25 @@ int ButtonNumber(const Control& control) {
     return -1;
 }
 
+// Space, and Return, press the button with the focus: in the About window OK, its only control.
+void PressFocusedButton(State& state) {
+    if (state.active == ActiveWindow::Form2) {
+        CloseAbout(state);
+        return;
+    }
+    if (state.active != ActiveWindow::Form1 || FocusedField(state) != nullptr) {
+        return;
+    }
+    const int button = ButtonNumber(FocusCycle()[static_cast<std::size_t>(state.focus)]);
+    if (button >= 0) {
+        Click(state, button);
+    }
+}
+
 void TypeCharacter(State& state, const QString& character) {
     if (state.active == ActiveWindow::Form2) {
         if (character == QLatin1String(" ")) {
-            CloseAbout(state); // Space presses OK, the only control of the About window
+            PressFocusedButton(state);
         }
         return;
     }
@@ -257,13 +272,16 @@ void TypeCharacter(State& state, const QString& character) {
         }
         return;
     }
-    const int button = ButtonNumber(FocusCycle()[static_cast<std::size_t>(state.focus)]);
-    if (button >= 0 && character == QLatin1String(" ")) {
-        Click(state, button); // Space presses the button with the focus
+    if (character == QLatin1String(" ")) {
+        PressFocusedButton(state);
     }
 }
 
 void EditingKey(State& state, Key key) {
+    if (key == Key::Return) {
+        PressFocusedButton(state);
+        return;
+    }
     Field* field = FocusedField(state);
     if (field == nullptr) {
         return; // buttons and the picture strip do nothing with these keys
@@ -296,7 +314,7 @@ void EditingKey(State& state, Key key) {
     case Key::End:
         field->cursor = field->anchor = length;
         break;
-    case Key::Return:
+    case Key::Return: // pressed the button with the focus, above
     case Key::Escape:
     case Key::AltO:
         break;
@@ -438,7 +456,7 @@ Outcome Step(State& state, const Action& action) {
             }
             return {};
         }
-        EditingKey(state, action.key); // in the About window none of them does anything
+        EditingKey(state, action.key); // in the About window only Return does anything
         return {};
     case Kind::Paste:
         if (state.active == ActiveWindow::None) {
