@@ -34,6 +34,16 @@ class Watchdog {
     QTimer timer_;
 };
 
+// The control of the window with that object name; a test that names a control the window does not have
+// stops there.
+template <class Kind = QWidget> Kind* Find(const QWidget* window, const QString& name) {
+    auto* control = window->findChild<Kind*>(name);
+    if (control == nullptr) {
+        qFatal("%s has no %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return control;
+}
+
 inline bool ShowActive(QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);

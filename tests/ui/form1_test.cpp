@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "driving.h"
 #include "ui/main/form1.h"
 #include "ui/toolkit/window.h"
 
@@ -150,11 +151,7 @@ class Form1Test : public QObject {
 
   private:
     template <class Kind = QWidget> Kind* Find(const char* name) const {
-        auto* control = form_->Window().Widget()->findChild<Kind*>(QString::fromLatin1(name));
-        if (control == nullptr) {
-            qFatal("Form1 has no %s", name);
-        }
-        return control;
+        return driving::Find<Kind>(form_->Window().Widget(), QString::fromLatin1(name));
     }
     QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
     QWidget* Client() const { return Find("Text1")->parentWidget(); }

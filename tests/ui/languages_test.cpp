@@ -109,11 +109,7 @@ class LanguagesTest : public QObject {
 
   private:
     template <class Kind = QWidget> Kind* Find(const char* name) const {
-        auto* control = form_->Window().Widget()->findChild<Kind*>(QString::fromLatin1(name));
-        if (control == nullptr) {
-            qFatal("Form1 has no %s", name);
-        }
-        return control;
+        return driving::Find<Kind>(form_->Window().Widget(), QString::fromLatin1(name));
     }
     QString CaptionOf(const char* control) const {
         QWidget* widget = Find(control);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "tests/ui/driving.h"
 #include "ui/main/form1.h"
 
 namespace model {
@@ -56,13 +57,7 @@ class Program {
     QLineEdit* Field(int number) const { return fields_[static_cast<std::size_t>(number - 1)]; }
     const std::vector<QWidget*>& CaptionControls() const { return captions_; }
 
-    template <class Kind> Kind* Find(const QString& name) const {
-        auto* widget = window_->findChild<Kind*>(name);
-        if (widget == nullptr) {
-            qFatal("Form1 has no %s", qPrintable(name));
-        }
-        return widget;
-    }
+    template <class Kind> Kind* Find(const QString& name) const { return driving::Find<Kind>(window_, name); }
 
   private:
     ulmero::Form1 form1_;
