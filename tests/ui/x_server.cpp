@@ -1,9 +1,11 @@
 #include "x_server.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace x_server {
 
@@ -16,6 +18,26 @@ std::unique_ptr<Display, int (*)(Display*)> Open() {
         throw std::runtime_error("cannot open the X display");
     }
     return display;
+}
+
+// The 32-bit values of a property of the window, empty if it has none of that type.
+std::vector<unsigned long> Property(Display* display, Window window, const char* name, Atom type) {
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    std::vector<unsigned long> result;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType,
+                           &format, &items, &after, &value) == Success &&
+        value != nullptr) {
+        if (actualType == type && format == 32) {
+            const auto* longs = reinterpret_cast<const unsigned long*>(value); // Xlib's longs, whatever their size
+            result.assign(longs, longs + items);
+        }
+        XFree(value);
+    }
+    return result;
 }
 
 } // namespace
@@ -49,6 +71,57 @@ Image WindowImage(unsigned long window) {
     }
     XDestroyImage(image);
     return result;
+}
+
+bool Viewable(unsigned long window) {
+    const auto display = Open();
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display.get(), window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+Frame FrameExtents(unsigned long window) {
+    const auto display = Open();
+    const std::vector<unsigned long> sides = Property(display.get(), window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (sides.size() != 4) {
+        return {};
+    }
+    const auto side = [&](std::size_t i) { return static_cast<int>(sides[i]); };
+    return {side(0), side(1), side(2), side(3)};
+}
+
+Geometry FramedGeometry(unsigned long window) {
+    const Geometry client = WindowGeometry(window);
+    const Frame frame = FrameExtents(window);
+    return {client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
+            client.height + frame.top + frame.bottom};
+}
+
+Geometry RootGeometry() {
+    const auto display = Open();
+    return WindowGeometry(DefaultRootWindow(display.get()));
+}
+
+bool WindowManagerRuns() {
+    const auto display = Open();
+    const Window root = DefaultRootWindow(display.get());
+    const std::vector<unsigned long> check = Property(display.get(), root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return check.size() == 1 && Property(display.get(), check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == check;
+}
+
+void Restore(unsigned long window) {
+    const auto display = Open();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display.get(), "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 0; // remove
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display.get(), "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] = static_cast<long>(XInternAtom(display.get(), "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 2; // from a pager or the like: the user's own choice
+    XSendEvent(display.get(), DefaultRootWindow(display.get()), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display.get(), False);
 }
 
 } // namespace x_server

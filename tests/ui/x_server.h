@@ -22,8 +22,29 @@ struct Image {
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+// The frame a window manager has put around a window (_NET_FRAME_EXTENTS), in pixels.
+struct Frame {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
 // Of the window with this X id, on the display in $DISPLAY.
 Geometry WindowGeometry(unsigned long window);
 Image WindowImage(unsigned long window);
+// Mapped, and all its ancestors too.
+bool Viewable(unsigned long window);
+// None when no window manager has said it.
+Frame FrameExtents(unsigned long window);
+// The window and its frame, on the screen.
+Geometry FramedGeometry(unsigned long window);
+
+// The root window's size.
+Geometry RootGeometry();
+// Whether a window manager runs (and names itself on the root window, as EWMH asks).
+bool WindowManagerRuns();
+// Asks the window manager to restore the maximised window, as its title bar's button does.
+void Restore(unsigned long window);
 
 } // namespace x_server

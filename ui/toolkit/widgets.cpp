@@ -10,6 +10,8 @@
 #include <QStylePainter>
 #include <cmath>
 
+#include "ui/toolkit/frame.h"
+
 namespace ulmero::toolkit::detail {
 
 int Pixels(double twips) {
@@ -104,6 +106,16 @@ void TopLevel::closeEvent(QCloseEvent* event) {
         closed_();
     }
     closing_ = false;
+}
+
+QMarginsF TopLevel::FrameToCome() {
+    if (isVisible()) {
+        return {};
+    }
+    if (!frameToCome_) {
+        frameToCome_ = AskWindowManagerForFrame(*this);
+    }
+    return *frameToCome_;
 }
 
 void CaptionButton::SetCaption(const QString& caption) {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMarginsF>
 #include <QObject>
 #include <QPalette>
 #include <QPoint>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +65,9 @@ class TopLevel final : public QWidget {
     void OnClose(std::function<void()> closed) { closed_ = std::move(closed); }
     // True while the close is being handled: the widget must outlive it.
     bool Closing() const { return closing_; }
+    // Until the window is first shown, the frame the window manager will put around it (none where it
+    // cannot tell), asked once; none once it is shown, when Qt's frame geometry holds the real frame.
+    QMarginsF FrameToCome();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +75,7 @@ class TopLevel final : public QWidget {
   private:
     std::function<void()> closed_;
     bool closing_ = false;
+    std::optional<QMarginsF> frameToCome_;
 };
 
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.

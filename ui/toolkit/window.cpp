@@ -264,25 +264,29 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
     }
 }
 
+// Until the window is first shown Qt knows no frame: the frame that the window manager said it will put
+// around the window is added, and the window's own position is that of its client area.
 double Window::Left() const {
-    return window_->frameGeometry().x() * double{kTwipsPerPixel};
+    return (window_->frameGeometry().x() - window_->FrameToCome().left()) * double{kTwipsPerPixel};
 }
 double Window::Top() const {
-    return window_->frameGeometry().y() * double{kTwipsPerPixel};
+    return (window_->frameGeometry().y() - window_->FrameToCome().top()) * double{kTwipsPerPixel};
 }
 double Window::Width() const {
-    return window_->frameGeometry().width() * double{kTwipsPerPixel};
+    const QMarginsF frame = window_->FrameToCome();
+    return (window_->frameGeometry().width() + frame.left() + frame.right()) * double{kTwipsPerPixel};
 }
 double Window::Height() const {
-    return window_->frameGeometry().height() * double{kTwipsPerPixel};
+    const QMarginsF frame = window_->FrameToCome();
+    return (window_->frameGeometry().height() + frame.top() + frame.bottom()) * double{kTwipsPerPixel};
 }
 
 // A window's position is that of its frame.
 void Window::SetLeft(float twips) {
-    window_->move(Pixels(twips), window_->pos().y());
+    window_->move(Pixels(twips + window_->FrameToCome().left() * kTwipsPerPixel), window_->pos().y());
 }
 void Window::SetTop(float twips) {
-    window_->move(window_->pos().x(), Pixels(twips));
+    window_->move(window_->pos().x(), Pixels(twips + window_->FrameToCome().top() * kTwipsPerPixel));
 }
 
 void Window::Show() {

@@ -77,8 +77,10 @@ class Window {
     void SetCaption(ControlName control, std::string_view caption);
 
     // The outer edges and size, frame and menu bar included, in twips. Until the window is first shown
-    // the window manager has not framed it, and the size is that of the client area and the menu bar.
-    // Set before the first showing, the edges give the position the window takes when restored.
+    // the window manager has not framed it: the frame is the one it says it will put around the window
+    // (on X11, from a window manager that tells it), and none where it cannot tell; the size is then that
+    // of the client area and the menu bar. Set before the first showing, the edges give the position the
+    // window takes when restored.
     double Left() const;
     double Top() const;
     double Width() const;

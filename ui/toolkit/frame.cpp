@@ -1,0 +1,172 @@
+#include "ui/toolkit/frame.h"
+
+#include <QGuiApplication>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <span>
+#include <thread>
+#include <xcb/xcb.h>
+
+namespace ulmero::toolkit::detail {
+
+namespace {
+
+// A window manager that offers to tell the frame answers within a few milliseconds; one that offers
+// and does not answer delays the window by no more than this.
+constexpr auto kLongestWait = std::chrono::milliseconds(100);
+constexpr auto kPollInterval = std::chrono::microseconds(200);
+
+// A reply or an error of the X server, freed when it goes.
+template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+template <class Reply> Owned<Reply> Own(Reply* reply) {
+    return Owned<Reply>(reply, &std::free);
+}
+
+struct Atoms {
+    xcb_atom_t supportingWmCheck;
+    xcb_atom_t supported;
+    xcb_atom_t requestFrameExtents;
+    xcb_atom_t frameExtents;
+};
+
+// The atoms of the window manager's hints, or none if the server knows one of them not: then no window
+// manager has named it, and none can tell the frame.
+std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
+    constexpr std::array<const char*, 4> names = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
+                                                  "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+    std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        cookies[i] = xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    }
+    std::array<xcb_atom_t, names.size()> atoms{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto reply = Own(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        atoms[i] = reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
+    }
+    for (const xcb_atom_t atom : atoms) {
+        if (atom == XCB_ATOM_NONE) {
+            return std::nullopt;
+        }
+    }
+    return Atoms{atoms[0], atoms[1], atoms[2], atoms[3]};
+}
+
+// The root window of the screen that Qt opens its windows on, the one $DISPLAY names.
+std::optional<xcb_window_t> Root(xcb_connection_t* connection) {
+    int screen = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screen) == 0) {
+        return std::nullopt;
+    }
+    std::free(host);
+    for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(connection)); roots.rem > 0; xcb_screen_next(&roots)) {
+        if (screen-- == 0) {
+            return roots.data->root;
+        }
+    }
+    return std::nullopt;
+}
+
+xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                      xcb_atom_t type, std::uint32_t longs) {
+    return xcb_get_property(connection, 0, window, property, type, 0, longs);
+}
+
+// The 32-bit values of a property, empty if the window has none of that type (or no longer exists).
+template <class Value> struct Values {
+    Owned<xcb_get_property_reply_t> reply{nullptr, &std::free};
+
+    std::span<const Value> Get() const {
+        if (reply == nullptr || reply->format != 32) {
+            return {};
+        }
+        const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(Value);
+        return {static_cast<const Value*>(xcb_get_property_value(reply.get())), count};
+    }
+};
+
+template <class Value> Values<Value> Answer(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
+    xcb_generic_error_t* error = nullptr;
+    Values<Value> values{Own(xcb_get_property_reply(connection, cookie, &error))};
+    std::free(error); // a window that has gone has no properties
+    return values;
+}
+
+// Whether a window manager runs on the root window and offers to tell a window's frame before mapping
+// it: its check window names itself, as the root window names it.
+bool OffersToTellFrames(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
+    const auto checkCookie = AskProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
+    const auto supportedCookie = AskProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, 1024);
+    const auto check = Answer<xcb_window_t>(connection, checkCookie);
+    const auto supported = Answer<xcb_atom_t>(connection, supportedCookie);
+    if (check.Get().size() != 1) {
+        return false;
+    }
+    const xcb_window_t checkWindow = check.Get()[0];
+    const auto itself = Answer<xcb_window_t>(
+        connection, AskProperty(connection, checkWindow, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1));
+    if (itself.Get().size() != 1 || itself.Get()[0] != checkWindow) {
+        return false; // what is left of a window manager that has ended
+    }
+    for (const xcb_atom_t atom : supported.Get()) {
+        if (atom == atoms.requestFrameExtents) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QMarginsF AskWindowManagerForFrame(QWidget& window) {
+    // Not on X11: Wayland places windows itself, and the offscreen platform (which may speak to an X
+    // server of its own) has no frames.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return {};
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
+    if (connection == nullptr) {
+        return {};
+    }
+    const std::optional<Atoms> atoms = KnownAtoms(connection);
+    const std::optional<xcb_window_t> root = Root(connection);
+    if (!atoms || !root || !OffersToTellFrames(connection, *root, *atoms)) {
+        return {};
+    }
+
+    // The window manager reckons the frame from the window's own hints, which Qt sets as it makes the
+    // native window.
+    const auto client = static_cast<xcb_window_t>(window.winId());
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = client;
+    request.type = atoms->requestFrameExtents;
+    xcb_send_event(connection, 0, *root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+
+    // The answer is the window's _NET_FRAME_EXTENTS: left, right, top and bottom, in the server's pixels.
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    for (;;) {
+        const auto extents = Answer<std::uint32_t>(
+            connection, AskProperty(connection, client, atoms->frameExtents, XCB_ATOM_CARDINAL, 4));
+        if (const auto sides = extents.Get(); sides.size() == 4) {
+            const qreal ratio = window.devicePixelRatioF();
+            return QMarginsF(sides[0] / ratio, sides[2] / ratio, sides[1] / ratio, sides[3] / ratio);
+        }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            return {};
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+} // namespace ulmero::toolkit::detail
