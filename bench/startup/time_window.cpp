@@ -4,8 +4,8 @@
 //   time-window IDLE_MS PROGRAM [ARGUMENTS]
 //
 // Prints "MAPPED_MS PAINTED_MS RSS_KIB". The X server is polled directly, every 0.2 ms: the window is
-// the program's (_NET_WM_PID) and viewable, and painted once it no longer shows the black root window
-// (the server must start with one: Xvfb -br).
+// the program's (_NET_WM_PID) and viewable, framed by a window manager or not, and painted once it no
+// longer shows the black root window (the server must start with one: Xvfb -br).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -31,14 +31,16 @@ int IgnoreErrors(Display* /*display*/, XErrorEvent* /*error*/) {
     return 0;
 }
 
-// The viewable top-level window of the process, or 0.
-Window ViewableWindowOf(Display* display, Atom netWmPid, pid_t pid) {
+// The viewable top-level window of the process among the children of `parent`, or 0. A window manager
+// puts each top-level window into a frame of its own, a child of the root window: the search goes on
+// into the frames, `depth` levels down.
+Window ViewableWindowOf(Display* display, Window parent, Atom netWmPid, pid_t pid, int depth) {
     Window root = 0;
-    Window parent = 0;
+    Window itsParent = 0;
     Window* children = nullptr;
     unsigned count = 0;
     Window found = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+    if (XQueryTree(display, parent, &root, &itsParent, &children, &count) == 0) {
         return 0;
     }
     for (unsigned i = 0; i < count && found == 0; ++i) {
@@ -51,13 +53,18 @@ Window ViewableWindowOf(Display* display, Atom netWmPid, pid_t pid) {
         unsigned long items = 0;
         unsigned long after = 0;
         unsigned char* value = nullptr;
+        bool named = false;
         if (XGetWindowProperty(display, children[i], netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
                                &value) == Success &&
             value != nullptr) {
-            if (items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid) {
+            named = items == 1;
+            if (named && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid) {
                 found = children[i];
             }
             XFree(value);
+        }
+        if (found == 0 && !named && depth > 1) {
+            found = ViewableWindowOf(display, children[i], netWmPid, pid, depth - 1);
         }
     }
     XFree(children);
@@ -132,7 +139,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "%s ended before its window showed\n", argv[2]);
             return 1;
         }
-        if (window == 0 && (window = ViewableWindowOf(display, netWmPid, pid)) != 0) {
+        if (window == 0 && (window = ViewableWindowOf(display, DefaultRootWindow(display), netWmPid, pid, 3)) != 0) {
             mapped = Milliseconds(start);
         }
         if (window != 0 && Painted(display, window)) {
