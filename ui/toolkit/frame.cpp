@@ -17,7 +17,7 @@ namespace ulmero::toolkit::detail {
 namespace {
 
 // A window manager that offers to tell the frame answers within a few milliseconds; one that offers
-// and does not answer delays the window by no more than this.
+// and does not answer delays the window by no more than this, counted from the asking.
 constexpr auto kLongestWait = std::chrono::milliseconds(100);
 constexpr auto kPollInterval = std::chrono::microseconds(200);
 
@@ -122,23 +122,27 @@ bool OffersToTellFrames(xcb_connection_t* connection, xcb_window_t root, const A
     return false;
 }
 
+xcb_connection_t* Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 == nullptr ? nullptr : x11->connection();
+}
+
 } // namespace
 
-QMarginsF AskWindowManagerForFrame(QWidget& window) {
+std::optional<FrameAsked> AskWindowManagerForFrame(QWidget& window) {
     // Not on X11: Wayland places windows itself, and the offscreen platform (which may speak to an X
     // server of its own) has no frames.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return {};
+        return std::nullopt;
     }
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
+    xcb_connection_t* connection = Connection();
     if (connection == nullptr) {
-        return {};
+        return std::nullopt;
     }
     const std::optional<Atoms> atoms = KnownAtoms(connection);
     const std::optional<xcb_window_t> root = Root(connection);
     if (!atoms || !root || !OffersToTellFrames(connection, *root, *atoms)) {
-        return {};
+        return std::nullopt;
     }
 
     // The window manager reckons the frame from the window's own hints, which Qt sets as it makes the
@@ -152,12 +156,20 @@ QMarginsF AskWindowManagerForFrame(QWidget& window) {
     xcb_send_event(connection, 0, *root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
+    return FrameAsked{client, atoms->frameExtents, std::chrono::steady_clock::now()};
+}
 
+QMarginsF FrameAnswer(const FrameAsked& asked, const QWidget& window) {
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) {
+        return {};
+    }
     // The answer is the window's _NET_FRAME_EXTENTS: left, right, top and bottom, in the server's pixels.
-    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    // It is looked for at least once, however long ago the question was put.
+    const auto giveUp = asked.when + kLongestWait;
     for (;;) {
         const auto extents = Answer<std::uint32_t>(
-            connection, AskProperty(connection, client, atoms->frameExtents, XCB_ATOM_CARDINAL, 4));
+            connection, AskProperty(connection, asked.window, asked.property, XCB_ATOM_CARDINAL, 4));
         if (const auto sides = extents.Get(); sides.size() == 4) {
             const qreal ratio = window.devicePixelRatioF();
             return QMarginsF(sides[0] / ratio, sides[2] / ratio, sides[1] / ratio, sides[3] / ratio);

@@ -10,8 +10,6 @@
 #include <QStylePainter>
 #include <cmath>
 
-#include "ui/toolkit/frame.h"
-
 namespace ulmero::toolkit::detail {
 
 int Pixels(double twips) {
@@ -108,12 +106,16 @@ void TopLevel::closeEvent(QCloseEvent* event) {
     closing_ = false;
 }
 
+void TopLevel::AskForFrame() {
+    frameAsked_ = AskWindowManagerForFrame(*this);
+}
+
 QMarginsF TopLevel::FrameToCome() {
     if (isVisible()) {
         return {};
     }
     if (!frameToCome_) {
-        frameToCome_ = AskWindowManagerForFrame(*this);
+        frameToCome_ = frameAsked_ ? FrameAnswer(*frameAsked_, *this) : QMarginsF{};
     }
     return *frameToCome_;
 }

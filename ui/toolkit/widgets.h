@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ui/toolkit/design.h"
+#include "ui/toolkit/frame.h"
 
 namespace ulmero::toolkit::detail {
 
@@ -65,8 +66,11 @@ class TopLevel final : public QWidget {
     void OnClose(std::function<void()> closed) { closed_ = std::move(closed); }
     // True while the close is being handled: the widget must outlive it.
     bool Closing() const { return closing_; }
+    // Asks the window manager for the frame it will put around the window, once the window's flags are
+    // set; the answer is read when first needed.
+    void AskForFrame();
     // Until the window is first shown, the frame the window manager will put around it (none where it
-    // cannot tell), asked once; none once it is shown, when Qt's frame geometry holds the real frame.
+    // cannot tell); none once it is shown, when Qt's frame geometry holds the real frame.
     QMarginsF FrameToCome();
 
   protected:
@@ -75,6 +79,7 @@ class TopLevel final : public QWidget {
   private:
     std::function<void()> closed_;
     bool closing_ = false;
+    std::optional<FrameAsked> frameAsked_;
     std::optional<QMarginsF> frameToCome_;
 };
 

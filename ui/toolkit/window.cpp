@@ -118,6 +118,7 @@ Window::Window(const WindowDesign& design)
         frame |= Qt::WindowMaximizeButtonHint;
     }
     window_->setWindowFlags(frame);
+    window_->AskForFrame(); // answered while the controls are added
     colours_ = new detail::ColourBinder(window_.get());
     colours_->Bind(window_.get(), QPalette::Window, design.background);
 
