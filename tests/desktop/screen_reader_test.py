@@ -38,6 +38,7 @@ PROGRAM = ""
 WAYLAND = False
 KEYBOARD = True
 WAYLAND_SCREEN = (1600, 1200)
+PROGRAMS = []  # every start of the program, each stopped when its test ends, and all when the session does
 TITLE = "Ulmero v3.0 Final Release"
 WAIT = 10.0  # seconds for anything to happen; the sanitizer builds are slow
 
@@ -167,6 +168,9 @@ class Session:
         return name
 
     def __exit__(self, *_):
+        # A test stopped from outside has had no time to end its program.
+        for program in PROGRAMS:
+            stop(program)
         for process in reversed(self.groups):
             try:
                 os.killpg(process.pid, signal.SIGTERM)
@@ -178,6 +182,17 @@ class Session:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
         self.runtime.cleanup()
+
+
+def stop(program):
+    """Ends a program the tests started, by its process id: asked first, killed after the deadline."""
+    if program.poll() is None:
+        program.terminate()
+        try:
+            program.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
 
 
 def answer(question, otherwise=None):
@@ -215,10 +230,16 @@ class ScreenReaderTest(unittest.TestCase):
         environment = dict(os.environ, QT_QPA_PLATFORM="wayland" if WAYLAND else "xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            LC_ALL="C.UTF-8")  # results with "." for a decimal separator
+        if WAYLAND:
+            # In the sanitizer build: the few leaks of Qt's Wayland plugin and of Mesa are suppressed
+            # by the functions on their stacks (tools/lsan.supp), which only the full unwinder sees.
+            environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                                 "fast_unwind_on_malloc=0"]))
         self.errors = tempfile.TemporaryFile()
         self.addCleanup(self.errors.close)
         self.program = subprocess.Popen([PROGRAM], env=environment, preexec_fn=end_with_this_process,
                                         stdout=self.errors, stderr=self.errors)
+        PROGRAMS.append(self.program)
         self.addCleanup(self.stop_program)
         self.application = wait_for(self.find_application)
         self.assertIsNotNone(self.application, "Ulmero does not show on the accessibility bus")
@@ -236,13 +257,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertFalse(output, f"the program wrote:\n{output}")
 
     def stop_program(self):
-        if self.program.poll() is None:
-            self.program.terminate()
-            try:
-                self.program.wait(timeout=WAIT)
-            except subprocess.TimeoutExpired:
-                self.program.kill()
-                self.program.wait()
+        stop(self.program)
 
     # Finding things as a screen reader does: by role and name, in the order they show on screen.
 
