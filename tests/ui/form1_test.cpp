@@ -136,6 +136,7 @@ class Form1Test : public QObject {
     void convertButtons_data();
     void convertButtons();
     void emptyInputConvertsAsZero();
+    void resultsShowFromTheirFirstCharacter();
     void keysPressTheFocusedButton();
     void eraseButtons_data();
     void eraseButtons();
@@ -240,6 +241,27 @@ void Form1Test::emptyInputConvertsAsZero() {
     QCOMPARE(Field("Text2")->text(), QStringLiteral(" 0"));
     QTest::mouseClick(Find<QPushButton>("Command18"), Qt::LeftButton);
     QCOMPARE(Field("Text24")->text(), QStringLiteral("-273"));
+}
+
+void Form1Test::resultsShowFromTheirFirstCharacter() {
+    for (const Row& r : kRows) {
+        QLineEdit* input = Field(r.input);
+        QLineEdit* result = Field(r.result);
+        QTest::keyClicks(input, "12.5");
+        QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
+        QCOMPARE(result->cursorPosition(), 0);
+        QCOMPARE(input->cursorPosition(), 4); // where the user left it
+
+        const QImage shown = result->grab().toImage();
+        QTest::keyClick(result, Qt::Key_Home);
+        QVERIFY2(result->grab().toImage() == shown, r.result);
+    }
+    // Wider than their fields: shown from their tails, they would read as 0.75 cm and 0.715 kg.
+    for (const auto& [field, text] :
+         {std::pair{"Text2", " 31.750063500127"}, std::pair{"Text18", "5.67150635208711"}}) {
+        QCOMPARE(Field(field)->text(), QString::fromLatin1(text));
+        QVERIFY(Field(field)->fontMetrics().horizontalAdvance(Field(field)->text()) > Field(field)->width());
+    }
 }
 
 void Form1Test::keysPressTheFocusedButton() {

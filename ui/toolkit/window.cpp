@@ -241,7 +241,12 @@ std::string Window::Text(ControlName field) const {
 }
 
 void Window::SetText(ControlName field, std::string_view text) {
-    As<QLineEdit>(Control(field), field, "text field")->setText(ToQString(text));
+    auto* edit = As<QLineEdit>(Control(field), field, "text field");
+    edit->setText(ToQString(text));
+    // A line edit leaves its cursor after a text it is given, and so shows its tail: " 31.750063500127" in
+    // a field of 81 pixels would read ".750063500127". Shown from its first character, as after Home, a
+    // long text is cut off at the right like any other.
+    edit->setCursorPosition(0);
 }
 
 std::string Window::Caption(ControlName control) const {

@@ -68,7 +68,7 @@ class Window {
     // back to the lowest; Shift+Tab the other way. The window opens with the focus on the lowest.
     void SetTabIndexes(std::span<const TabStop> stops);
 
-    // The whole text of a text field, as UTF-8. A new text shows at once.
+    // The whole text of a text field, as UTF-8. A new text shows at once, from its first character.
     std::string Text(ControlName field) const;
     void SetText(ControlName field, std::string_view text);
 

@@ -396,6 +396,7 @@ Observed Driver::Observe() const {
     Observed seen;
     for (int number = 1; number <= kFieldCount; ++number) {
         seen.texts[static_cast<std::size_t>(number - 1)] = program_->Field(number)->text();
+        seen.cursors[static_cast<std::size_t>(number - 1)] = program_->Field(number)->cursorPosition();
     }
     for (QWidget* control : program_->CaptionControls()) {
         if (auto* label = qobject_cast<QLabel*>(control)) {

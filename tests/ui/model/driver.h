@@ -22,6 +22,7 @@ namespace model {
 // What the program shows.
 struct Observed {
     std::array<QString, kFieldCount> texts;
+    std::array<int, kFieldCount> cursors{}; // of every field, which decide what part of its text it shows
     std::vector<QString> captions; // in the order of Captions()
     bool form1Shown = false;
     QString activeWindow; // object names; empty: none

@@ -151,10 +151,11 @@ Field& FieldOf(State& state, int number) {
     return state.fields[static_cast<std::size_t>(number - 1)];
 }
 
-// The program writing a field's text: the cursor goes to the end, the selection away.
+// The program writing a field's text: the cursor goes to the start, so that the field shows the text from
+// its first character, and the selection goes away.
 void SetText(Field& field, const QString& text) {
     field.text = text;
-    field.cursor = field.anchor = static_cast<int>(text.size());
+    field.cursor = field.anchor = 0;
 }
 
 // The user's text replacing the selection, or going in at the cursor.

@@ -63,6 +63,15 @@ std::optional<Difference> Compare(const State& state, const Observed& seen, Abou
                                   .arg(i + 1)
                                   .arg(Shown(seen.texts[at]), Shown(state.fields[at].text))};
         }
+        // A field shows its text from the cursor's side: after a conversion, the result from its first
+        // character.
+        if (seen.cursors[at] != state.fields[at].cursor) {
+            return Difference{QStringLiteral("cursor"),
+                              QStringLiteral("in Text%1 the cursor is at %2, the model says %3")
+                                  .arg(i + 1)
+                                  .arg(seen.cursors[at])
+                                  .arg(state.fields[at].cursor)};
+        }
     }
     for (std::size_t i = 0; i < Captions().size(); ++i) {
         if (seen.captions[i] != QString::fromUtf8(state.captions[i])) {
