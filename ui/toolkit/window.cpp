@@ -38,6 +38,8 @@ template <class Kind> Kind* As(QWidget* control, ControlName name, const char* k
 
 // Marks the widgets that are windows of the program.
 constexpr char kWindowProperty[] = "ulmeroWindow";
+// The caption a button or label was made with.
+constexpr char kDesignCaptionProperty[] = "ulmeroDesignCaption";
 
 // Screen readers announce a window by its frame role and its title, and bring it to the front by giving
 // it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
@@ -150,6 +152,7 @@ void Window::AddTextField(const TextFieldDesign& design) {
 
 void Window::AddButton(const ButtonDesign& design, std::function<void()> click) {
     auto* button = new detail::CaptionButton(ToQString(design.caption), client_);
+    button->setProperty(kDesignCaptionProperty, button->text());
     if (design.font) {
         button->setFont(detail::ToQFont(*design.font));
     }
@@ -161,6 +164,7 @@ void Window::AddButton(const ButtonDesign& design, std::function<void()> click) 
 
 void Window::AddLabel(const LabelDesign& design) {
     auto* label = new QLabel(ToQString(design.caption), client_);
+    label->setProperty(kDesignCaptionProperty, label->text());
     label->setTextFormat(Qt::PlainText);
     label->setFont(detail::ToQFont(design.font));
     label->setAlignment((design.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -255,6 +259,14 @@ std::string Window::Caption(ControlName control) const {
         return label->text().toStdString();
     }
     return As<QAbstractButton>(widget, control, "button or label")->text().toStdString();
+}
+
+std::string Window::DesignCaption(ControlName control) const {
+    const QVariant caption = Control(control)->property(kDesignCaptionProperty);
+    if (!caption.isValid()) {
+        qFatal("%s has no caption", control.ObjectName().c_str());
+    }
+    return caption.toString().toStdString();
 }
 
 void Window::SetCaption(ControlName control, std::string_view caption) {

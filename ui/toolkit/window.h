@@ -75,6 +75,8 @@ class Window {
     // The caption of a button or label. A new caption shows at once.
     std::string Caption(ControlName control) const;
     void SetCaption(ControlName control, std::string_view caption);
+    // The caption the button or label was made with, whatever it shows now.
+    std::string DesignCaption(ControlName control) const;
 
     // The outer edges and size, frame and menu bar included, in twips. Until the window is first shown
     // the window manager has not framed it, and the size is that of the client area and the menu bar.
