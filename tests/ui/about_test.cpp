@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "driving.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 
 using driving::Choose;
@@ -369,5 +370,5 @@ void AboutTest::programRunsWhileAboutShows() {
     QCOMPARE(form_->About().CurrentState(), shown ? State::None : State::Hidden);
 }
 
-QTEST_MAIN(AboutTest)
+ULMERO_TEST_MAIN(AboutTest)
 #include "about_test.moc"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 #include "ui/toolkit/window.h"
 #include "x_server.h"
@@ -190,5 +191,5 @@ void DevicePixelsTest::pictureStrip() {
     }
 }
 
-QTEST_MAIN(DevicePixelsTest)
+ULMERO_TEST_MAIN(DevicePixelsTest)
 #include "device_pixels_test.moc"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "driving.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 #include "ui/toolkit/window.h"
 
@@ -500,5 +501,5 @@ void Form1Test::closingEndsTheProgram() {
     QCOMPARE(Field("Text1")->text(), QStringLiteral("10"));
 }
 
-QTEST_MAIN(Form1Test)
+ULMERO_TEST_MAIN(Form1Test)
 #include "form1_test.moc"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driving.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 
 using driving::Choose;
@@ -268,5 +269,5 @@ void LanguagesTest::buttonsKeepTheirRowsUnderPortuguese() {
     QCOMPARE(Find<QLineEdit>("Text14")->text(), QStringLiteral("37"));
 }
 
-QTEST_MAIN(LanguagesTest)
+ULMERO_TEST_MAIN(LanguagesTest)
 #include "languages_test.moc"

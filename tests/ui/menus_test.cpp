@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "driving.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 
 using driving::Choose;
@@ -272,5 +273,5 @@ void MenusTest::exitEndsTheProgram() {
     QCOMPARE(Fields(), fields); // nothing of the program's ran on the way out
 }
 
-QTEST_MAIN(MenusTest)
+ULMERO_TEST_MAIN(MenusTest)
 #include "menus_test.moc"

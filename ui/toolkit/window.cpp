@@ -1,8 +1,6 @@
 #include "ui/toolkit/window.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -36,33 +34,8 @@ template <class Kind> Kind* As(QWidget* control, ControlName name, const char* k
     return result;
 }
 
-// Marks the widgets that are windows of the program.
-constexpr char kWindowProperty[] = "ulmeroWindow";
 // The caption a button or label was made with.
 constexpr char kDesignCaptionProperty[] = "ulmeroDesignCaption";
-
-// Screen readers announce a window by its frame role and its title, and bring it to the front by giving
-// it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
-// focus a window whose controls take the focus.
-class WindowInterface final : public QAccessibleWidget {
-  public:
-    explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
-
-    QStringList actionNames() const override { return {setFocusAction()}; }
-    void doAction(const QString& actionName) override {
-        if (actionName == setFocusAction()) {
-            widget()->activateWindow(); // the focus stays on the control that had it
-        }
-    }
-};
-
-QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("QWidget") || !object->isWidgetType() ||
-        !object->property(kWindowProperty).toBool()) {
-        return nullptr;
-    }
-    return new WindowInterface(static_cast<QWidget*>(object));
-}
 
 } // namespace
 
@@ -99,13 +72,6 @@ void Menu::AddEntry(ControlName name, std::string_view caption, std::function<vo
 Window::Window(const WindowDesign& design)
     : window_(std::make_unique<detail::TopLevel>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
       clientHeight_(Pixels(design.clientHeight)) {
-    detail::MapMissingFonts();
-    static const bool accessible = [] {
-        QAccessible::installFactory(WindowAccessible);
-        return true;
-    }();
-    (void)accessible;
-    window_->setProperty(kWindowProperty, true);
     window_->setObjectName(ToQString(design.name));
     window_->setWindowTitle(ToQString(design.caption));
     if (const QPixmap icon = detail::LoadPicture(ToQString(design.icon)); !icon.isNull()) {

@@ -17,6 +17,7 @@
 #include "tests/ui/model/driver.h"
 #include "tests/ui/model/model.h"
 #include "tests/ui/model/user.h"
+#include "tests/ui/test_main.h"
 
 using namespace model;
 
@@ -494,5 +495,5 @@ void ModelTest::aPlantedFaultIsFoundAndShrunk() {
     QVERIFY(report.text.contains(QLatin1String("click Command3\n")));
 }
 
-QTEST_MAIN(ModelTest)
+ULMERO_TEST_MAIN(ModelTest)
 #include "model_test.moc"
