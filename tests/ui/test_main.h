@@ -7,12 +7,12 @@
 
 #include "ui/toolkit/program.h"
 
-#define ULMERO_TEST_MAIN(TestObject)                                                                               \
-    int main(int argc, char* argv[]) {                                                                             \
-        ulmero::toolkit::Application application(argc, argv, "org.example.Ulmero");                               \
-        QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                                         \
-        QTEST_DISABLE_KEYPAD_NAVIGATION                                                                            \
-        TestObject test;                                                                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                                    \
+#define ULMERO_TEST_MAIN(TestObject)                                                                                   \
+    int main(int argc, char* argv[]) {                                                                                 \
+        ulmero::toolkit::Application application(argc, argv, "org.example.Ulmero");                                    \
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        QTEST_DISABLE_KEYPAD_NAVIGATION                                                                                \
+        TestObject test;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
