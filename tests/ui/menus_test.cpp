@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "driving.h"
+#include "tests/ui/form1_fixture.h"
 #include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 
@@ -83,7 +84,7 @@ class MenusTest : public QObject {
     }
     void Prepare(Before before);
 
-    std::unique_ptr<ulmero::Form1> form_;
+    driving::Form1Fixture form_;
 };
 
 void MenusTest::initTestCase() {
@@ -91,14 +92,11 @@ void MenusTest::initTestCase() {
 }
 
 void MenusTest::init() {
-    form_ = std::make_unique<ulmero::Form1>();
-    form_->Show();
-    QVERIFY(driving::ShowActive(Form1()));
+    QVERIFY(form_.Open());
 }
 
 void MenusTest::cleanup() {
-    form_.reset();
-    driving::FinishClosing();
+    form_.Close();
 }
 
 void MenusTest::Prepare(Before before) {
