@@ -15,6 +15,7 @@ namespace ulmero::toolkit::detail {
 QByteArray PictureFile(const QImage& image);
 
 // The picture in a resource: a picture file, or else any image file that Qt reads. Null if there is none.
+// Read once while the application lives: every window that shows it shares the one pixmap.
 QPixmap LoadPicture(const QString& path);
 
 } // namespace ulmero::toolkit::detail
