@@ -1,12 +1,17 @@
 #include "ui/toolkit/picture_file.h"
 
+#include <QCoreApplication>
 #include <QResource>
 #include <array>
 #include <cstring>
+#include <map>
 
 namespace ulmero::toolkit::detail {
 
-QPixmap LoadPicture(const QString& path) {
+namespace {
+
+// The picture as the resource holds it, read anew.
+QPixmap ReadPicture(const QString& path) {
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
         static_cast<std::size_t>(resource.size()) >= kPictureHeaderBytes) {
@@ -26,6 +31,24 @@ QPixmap LoadPicture(const QString& path) {
         }
     }
     return QPixmap(path);
+}
+
+} // namespace
+
+QPixmap LoadPicture(const QString& path) {
+    // On X11 Qt hands each window's icon to the window manager through its pixmap cache, keyed by the
+    // identity of the icon's pixmap: an icon read anew for every window left 4 KiB there for every window
+    // ever opened, until the cache was full (10 MiB). So each picture is read once and shared by every
+    // window; it goes with the application.
+    static std::map<QString, QPixmap> pictures;
+    if (pictures.empty()) {
+        qAddPostRoutine([] { pictures.clear(); });
+    }
+    auto found = pictures.find(path);
+    if (found == pictures.end()) {
+        found = pictures.emplace(path, ReadPicture(path)).first;
+    }
+    return found->second;
 }
 
 } // namespace ulmero::toolkit::detail
