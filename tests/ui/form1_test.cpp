@@ -473,10 +473,7 @@ void Form1Test::closingEndsTheProgram() {
     QTest::keyClicks(Field("Text1"), "10");
     QWidget* window = form_->Window().Widget();
     QTimer::singleShot(0, window, &QWidget::close);
-    QTimer stuck;
-    stuck.setSingleShot(true);
-    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    stuck.start(10000);
+    const driving::Watchdog watchdog;
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
     QCOMPARE(Field("Text1")->text(), QStringLiteral("10"));

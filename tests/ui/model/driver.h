@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <array>
 #include <memory>
 #include <vector>
@@ -82,7 +81,6 @@ class Driver : public QObject {
 
     std::unique_ptr<Program> program_;
     QObject context_; // callbacks of an action that is over die with it
-    QTimer watchdog_;
     int generation_ = 0;
     bool acting_ = false;
     bool quitSeen_ = false;
