@@ -12,6 +12,8 @@
 #include <memory>
 #include <thread>
 
+#include "tests/ui/layout.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 #include "ui/toolkit/window.h"
 #include "x_server.h"
@@ -77,7 +79,7 @@ void FramedTest::cleanupTestCase() {
 void FramedTest::restoredMainWindowIsCentred() {
     QWidget* window = form_->Window().Widget();
     const unsigned long id = window->winId();
-    const QSize design(773, 538 + window->findChild<QMenuBar*>()->height());
+    const QSize design(11595 / layout::kTwips, 8070 / layout::kTwips + window->findChild<QMenuBar*>()->height());
     if (managed_) {
         // The window manager maximises it; restored as its title bar's button does, it has its design size.
         QTRY_VERIFY(x_server::Viewable(id) && x_server::WindowGeometry(id).width == x_server::RootGeometry().width);
@@ -107,7 +109,7 @@ void FramedTest::aboutWindowIsCentredWhenFirstMapped() {
     }
     const QRect first = ToRect(x_server::FramedGeometry(id));
     qInfo("Form2 first mapped, %s", qPrintable(OffCentre(first)));
-    QCOMPARE(ToRect(x_server::WindowGeometry(id)).size(), QSize(501, 139));
+    QCOMPARE(ToRect(x_server::WindowGeometry(id)).size(), QSize(7515 / layout::kTwips, 2085 / layout::kTwips));
     QVERIFY2(Centred(first), qPrintable(OffCentre(first)));
 
     // And there it stays.
@@ -115,5 +117,5 @@ void FramedTest::aboutWindowIsCentredWhenFirstMapped() {
     QCOMPARE(ToRect(x_server::FramedGeometry(id)), first);
 }
 
-QTEST_MAIN(FramedTest)
+ULMERO_TEST_MAIN(FramedTest)
 #include "framed_test.moc"
