@@ -10,6 +10,8 @@
 #include <QStylePainter>
 #include <cmath>
 
+#include "ui/toolkit/contrast.h"
+
 namespace ulmero::toolkit::detail {
 
 int Pixels(double twips) {
@@ -71,15 +73,21 @@ ColourBinder::ColourBinder(QObject* parent) : QObject(parent) {
     qApp->installEventFilter(this);
 }
 
-void ColourBinder::Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour) {
+void ColourBinder::Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour,
+                        std::optional<DrawnWith> drawnWith) {
     if (colour.IsRole() && NaturalSlot(colour.Role()) == slot) {
         return; // the widget's own palette has that colour there, and follows every change of it
     }
-    bindings_.push_back({widget, slot, colour});
+    if (colour.IsRole() || (drawnWith && !drawnWith->colour.IsRole())) {
+        drawnWith.reset(); // two role colours are the scheme's to match, two fixed ones the layout's
+    }
+    bindings_.push_back({widget, slot, colour, drawnWith});
     Apply(bindings_.back());
 }
 
 bool ColourBinder::eventFilter(QObject* watched, QEvent* event) {
+    // Sent after every change of the application's palette: QApplication::setPalette, a new style, and
+    // the platform theme's changes of the scheme (a desktop turning dark).
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
         for (const Binding& binding : bindings_) {
             Apply(binding);
@@ -93,8 +101,43 @@ void ColourBinder::Apply(const Binding& binding) {
         return;
     }
     QPalette palette = binding.widget->palette();
-    palette.setColor(binding.slot, Resolve(binding.colour, QApplication::palette()));
+    if (binding.drawnWith) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, binding.slot, ReadableIn(binding, group));
+        }
+    } else {
+        palette.setColor(binding.slot, Resolve(binding.colour, QApplication::palette()));
+    }
     binding.widget->setPalette(palette);
+}
+
+QColor ColourBinder::ReadableIn(const Binding& binding, QPalette::ColorGroup group) {
+    // What the widget shows of a colour in a slot: a role left in its own slot comes from the palette
+    // Qt gives the widget's class, in each group; the others are bound, from the application's palette.
+    const QPalette scheme = QApplication::palette();
+    const QPalette own = QApplication::palette(binding.widget);
+    const auto shown = [&](const Colour& colour, QPalette::ColorRole slot) {
+        return colour.IsRole() && NaturalSlot(colour.Role()) == slot ? own.color(group, slot) : Resolve(colour, scheme);
+    };
+    const auto rgb = [](const QColor& colour) {
+        return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+                   static_cast<std::uint8_t>(colour.blue())};
+    };
+    const QColor fixed = Resolve(binding.colour, scheme);
+    const std::optional<QColor> standIn =
+        binding.colour.StandIn() ? std::optional(shown(*binding.colour.StandIn(), binding.slot)) : std::nullopt;
+    const Readable readable =
+        ReadableColour(rgb(fixed), standIn ? std::optional(rgb(*standIn)) : std::nullopt,
+                       rgb(shown(binding.drawnWith->colour, binding.drawnWith->slot)), binding.drawnWith->ratio);
+    switch (readable.drawn) {
+    case Drawn::AsWritten:
+        return fixed;
+    case Drawn::StandIn:
+        return *standIn;
+    case Drawn::Adjusted:
+        break;
+    }
+    return {readable.colour.red, readable.colour.green, readable.colour.blue};
 }
 
 void TopLevel::closeEvent(QCloseEvent* event) {

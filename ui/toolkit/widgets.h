@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,11 +37,26 @@ void MapMissingFonts();
 // Keeps colours of widgets as the layout gives them: fixed colours as written, role colours from the
 // application's current palette, again after every change of it. A role colour in its own slot of the
 // palette (a button's face in Button) needs nothing: Qt keeps it so by itself.
+//
+// A fixed colour drawn with a role colour, a text on its background or a line beside the window, must
+// read in every scheme: at 4.5:1 for a text and 3:1 for a line (contrast.h). Wherever the pair reads it
+// is drawn as written, so that a scheme in which the layout reads shows it exactly; where it does not,
+// the role the fixed colour stands for takes its place if that reads, and otherwise the fixed colour
+// made lighter or darker by the least that reads (ReadableColour). Each colour group of the palette
+// (the active and inactive window, disabled controls) is judged on its own.
 class ColourBinder final : public QObject {
   public:
+    // The colour that a bound colour is drawn with, and the contrast the pair needs.
+    struct DrawnWith {
+        Colour colour;
+        QPalette::ColorRole slot; // where the widget's palette holds it
+        double ratio;
+    };
+
     explicit ColourBinder(QObject* parent);
 
-    void Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour);
+    void Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour,
+              std::optional<DrawnWith> drawnWith = std::nullopt);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,8 +66,10 @@ class ColourBinder final : public QObject {
         QPointer<QWidget> widget;
         QPalette::ColorRole slot;
         Colour colour;
+        std::optional<DrawnWith> drawnWith;
     };
     static void Apply(const Binding& binding);
+    static QColor ReadableIn(const Binding& binding, QPalette::ColorGroup group);
 
     std::vector<Binding> bindings_;
 };
