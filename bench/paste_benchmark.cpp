@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "ui/main/form1.h"
+#include "ui/toolkit/program.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication application(argc, argv);
+    ulmero::toolkit::Application application(argc, argv, "org.example.Ulmero");
     form1 = std::make_unique<ulmero::Form1>();
     form1->Show();
     QWidget* window = form1->Window().Widget();

@@ -12,6 +12,9 @@ yards to centimeters, kilometers, meters, kilos, Celsius and Kelvin, and back.
 One window holds eight conversion panels; type a number, press the convert
 button and read the result. The panels read in English or in Portuguese.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://ulmero.example.org/)
+# The MIT licence. A Debian package carries it in /usr/share/doc/ulmero/copyright (data/copyright);
+# the package formats that show a licence show this file.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

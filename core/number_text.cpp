@@ -1,11 +1,12 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iconv.h>
 #include <langinfo.h>
 #include <limits>
 #include <locale.h>
@@ -285,6 +286,37 @@ std::string Write(double value, int digits, bool padded, std::string_view separa
     return std::string(text, last);
 }
 
+// The text `bytes`, written in the charset `codeset`, in UTF-8, which is what the window shows; empty
+// when iconv knows no such charset or the bytes are not valid in it.
+//
+// iconv rather than the locale's wide-character decimal point (_NL_NUMERIC_DECIMAL_POINT_WC): both
+// give the same character, but iconv is POSIX, converts the whole text whatever its length, and tells
+// when bytes do not belong to the charset, whereas the wide item is a glibc extension that
+// nl_langinfo_l hands back as a number in the place of a pointer.
+std::string ToUtf8(const char* bytes, const char* codeset) {
+    const iconv_t converter = iconv_open("UTF-8", codeset);
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        return {};
+    }
+    std::string input(bytes); // iconv takes its input through a pointer to non-const
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    std::string utf8;
+    bool failed = false;
+    while (inLeft > 0 && !failed) {
+        char buffer[64];
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+        utf8.append(buffer, out);
+        // E2BIG only asks for more room, and the next turn has the whole buffer again (one that took
+        // nothing would turn for ever, and counts as failed). EILSEQ and EINVAL: bytes not in the charset.
+        failed = result == static_cast<std::size_t>(-1) && (errno != E2BIG || out == buffer);
+    }
+    iconv_close(converter);
+    return failed ? std::string() : utf8;
+}
+
 } // namespace
 
 double ParseNumber(std::string_view text) {
@@ -343,11 +375,13 @@ std::string RegionalDecimalSeparator() {
     if (name == nullptr) {
         return ".";
     }
-    locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t{});
+    // The numeric category gives the separator, in the charset of the locale; the character-type
+    // category of the same locale names that charset (CODESET).
+    locale_t locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, name, locale_t{});
     if (locale == locale_t{}) {
         return ".";
     }
-    std::string separator = nl_langinfo_l(RADIXCHAR, locale);
+    std::string separator = ToUtf8(nl_langinfo_l(RADIXCHAR, locale), nl_langinfo_l(CODESET, locale));
     freelocale(locale);
     return separator.empty() ? "." : separator;
 }

@@ -56,8 +56,10 @@ std::string InvariantPadded(double value);
 std::string LocaleSingle(float value, std::string_view decimalSeparator);
 std::string LocaleDouble(double value, std::string_view decimalSeparator);
 
-// The decimal separator of the user's regional settings (LC_ALL, then LC_NUMERIC, then LANG), read
-// without touching the process's locale. "." when the locale is unset, not installed or malformed.
+// The decimal separator of the user's regional settings (LC_ALL, then LC_NUMERIC, then LANG), in
+// UTF-8 whatever the locale's charset ("\u066b" for ps_AF.GB18030 too), read without touching the
+// process's locale. "." when the locale is unset, not installed or malformed, or when its separator
+// cannot be converted to UTF-8.
 std::string RegionalDecimalSeparator();
 
 } // namespace ulmero

@@ -1,12 +1,6 @@
-#include <QApplication>
-
 #include "ui/main/form1.h"
+#include "ui/toolkit/program.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    // The menu entry that desktops match the windows with, for their icon (Wayland's app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ulmero"));
-    ulmero::Form1 form1;
-    form1.Show();
-    return QApplication::exec();
+    return ulmero::toolkit::RunProgram<ulmero::Form1>(argc, argv, "org.example.Ulmero");
 }

@@ -189,7 +189,7 @@ TEST(ParseNumber, GivesInfinityOrZeroBeyondTheDoubleRange) {
     }
 }
 
-TEST(ParseNumber, ReadsMegabytesOfTextInOnePass) {
+TEST(ParseNumber, ReadsMegabytesOfTextInLinearTime) {
     const std::size_t mib = std::size_t{1} << 20;
     const std::string ones = "1" + std::string(mib, '0');
     ExpectSameDouble(kInf, ParseNumber(ones), "1 and a million zeros");

@@ -7,6 +7,7 @@
 #include <array>
 #include <clocale>
 #include <cstdlib>
+#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -84,6 +85,46 @@ TEST_F(LocaleEnvironment, LeavesTheProcessLocaleAlone) {
     Set("de_DE.UTF-8", nullptr, nullptr);
     EXPECT_EQ(",", RegionalDecimalSeparator());
     EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr));
+    // Converting a separator from a legacy charset changes neither the process's nor the thread's.
+    Set("ps_AF.GB18030", nullptr, nullptr);
+    EXPECT_EQ("\u066b", RegionalDecimalSeparator());
+    EXPECT_EQ(before, std::setlocale(LC_ALL, nullptr));
+    EXPECT_EQ(LC_GLOBAL_LOCALE, uselocale(locale_t{}));
+}
+
+// The bytes of a text, "d9 ab", to show what a separator really holds.
+std::string Bytes(const std::string& text) {
+    std::string bytes;
+    for (unsigned char c : text) {
+        constexpr char kDigits[] = "0123456789abcdef";
+        bytes += bytes.empty() ? "" : " ";
+        bytes += kDigits[c >> 4];
+        bytes += kDigits[c & 15];
+    }
+    return bytes;
+}
+
+TEST_F(LocaleEnvironment, GivesTheSeparatorInUtf8WhateverTheLocalesCharset) {
+    struct Case {
+        const char* locale;
+        const char* separator;
+    };
+    constexpr Case cases[] = {
+        {"ps_AF.UTF-8", "\xd9\xab"},   // U+066B
+        {"ps_AF.GB18030", "\xd9\xab"}, // the same character, 81 31 8a 37 in the locale's charset
+        {"de_DE.UTF-8", ","},
+        {"de_DE.ISO-8859-1", ","},        // an ASCII separator is the same byte in either
+        {"xx_XX.ISO-8859-1", "\xc2\xb7"}, // U+00B7, the single byte b7 in Latin-1
+        {"xx_XX.UTF-8", "."},             // b7 under a charmap calling itself UTF-8: no character
+        {"xx_XX.NOSUCHCHARSET", "."},     // a charset nothing converts from
+    };
+    for (const Case& c : cases) {
+        Set(c.locale, nullptr, nullptr);
+        const std::string separator = RegionalDecimalSeparator();
+        EXPECT_EQ(Bytes(c.separator), Bytes(separator)) << "LC_ALL=" << c.locale;
+        EXPECT_EQ(std::string("26") + c.separator + "448", ulmero::Convert(ulmero::Conversion::KilosToPounds, "12 kg"))
+            << "LC_ALL=" << c.locale;
+    }
 }
 
 TEST_F(LocaleEnvironment, ConvertWritesTheRegionalSeparatorInTheLocaleStylesOnly) {

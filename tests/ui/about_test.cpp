@@ -14,15 +14,19 @@
 #include <memory>
 
 #include "driving.h"
+#include "tests/ui/form1_fixture.h"
+#include "tests/ui/layout.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 
 using driving::Choose;
 using driving::MessageAnswerer;
 using State = ulmero::Form2::State;
 
-namespace {
+using layout::InTwips;
+using layout::kTwips;
 
-constexpr int kTwips = 15; // to the logical pixel
+namespace {
 
 // The About texts by their rules: an author sentence of the program's own naming the invented author,
 // then the fixed sentences, then an address under a reserved domain, with no full stop after it. The
@@ -119,11 +123,6 @@ QPoint Centred(QSize client) {
             static_cast<int>(std::lround((screen.height() * kTwips / 2.0 - client.height() * kTwips / 2.0) / kTwips))};
 }
 
-QRect InTwips(const QWidget* control) {
-    const QRect pixels = control->geometry();
-    return {pixels.x() * kTwips, pixels.y() * kTwips, pixels.width() * kTwips, pixels.height() * kTwips};
-}
-
 } // namespace
 
 class AboutTest : public QObject {
@@ -159,20 +158,17 @@ class AboutTest : public QObject {
     }
     void Do(Step step);
 
-    std::unique_ptr<ulmero::Form1> form_;
+    driving::Form1Fixture form_;
 };
 
 void AboutTest::init() {
-    form_ = std::make_unique<ulmero::Form1>();
-    form_->Show();
-    QVERIFY(driving::ShowActive(Form1()));
+    QVERIFY(form_.Open());
     QCOMPARE(form_->About().CurrentState(), State::None); // nothing at start
     QVERIFY(AboutWindows().isEmpty());
 }
 
 void AboutTest::cleanup() {
-    form_.reset();
-    driving::FinishClosing();
+    form_.Close();
     QVERIFY(AboutWindows().isEmpty());
 }
 
@@ -369,5 +365,5 @@ void AboutTest::programRunsWhileAboutShows() {
     QCOMPARE(form_->About().CurrentState(), shown ? State::None : State::Hidden);
 }
 
-QTEST_MAIN(AboutTest)
+ULMERO_TEST_MAIN(AboutTest)
 #include "about_test.moc"

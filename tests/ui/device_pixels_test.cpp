@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "tests/ui/layout.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 #include "ui/toolkit/window.h"
 #include "x_server.h"
 
-namespace {
+using layout::kTwips;
 
-constexpr int kTwips = 15; // to the logical pixel
+namespace {
 
 QString Hex(std::uint32_t rgb) {
     return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
@@ -190,5 +192,5 @@ void DevicePixelsTest::pictureStrip() {
     }
 }
 
-QTEST_MAIN(DevicePixelsTest)
+ULMERO_TEST_MAIN(DevicePixelsTest)
 #include "device_pixels_test.moc"

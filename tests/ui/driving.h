@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -20,14 +21,20 @@
 
 namespace driving {
 
-// Ends the event loop that a test starts with a failure if it is still running after a long while, so
-// that a fault shows as a failure rather than a hang.
+// Ends the event loops that a test starts, with a failure, if they are still running after a long while,
+// so that a fault shows as a failure rather than a hang. A modal window left open is closed first, so
+// that what opened it returns as well.
 class Watchdog {
   public:
-    Watchdog() {
+    explicit Watchdog(std::chrono::milliseconds after = std::chrono::seconds(10), int exitCode = 1) {
         timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        timer_.start(10000);
+        QObject::connect(&timer_, &QTimer::timeout, [exitCode] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+            QCoreApplication::exit(exitCode);
+        });
+        timer_.start(after);
     }
 
   private:

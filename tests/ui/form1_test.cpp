@@ -17,85 +17,72 @@
 #include <vector>
 
 #include "driving.h"
+#include "tests/ui/form1_fixture.h"
+#include "tests/ui/layout.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 #include "ui/toolkit/window.h"
 
 namespace {
 
-constexpr int kTwips = 15; // to the logical pixel
+using layout::FieldName;
+using layout::InTwips;
+using layout::kTwips;
 
-// The rows of the panels as the user sees them: what to type into the input field, what the result
-// field must then show. Each text converts differently under each of the sixteen conversions, so a
-// button wired to the wrong conversion or the wrong fields shows.
-struct Row {
-    const char* input;
-    const char* label;
-    const char* labelCaption;
-    const char* button;
-    const char* buttonCaption;
-    const char* result;
+// What to type into the input field of each row, and what the result field must then show. Each text
+// converts differently under each of the sixteen conversions, so a button wired to the wrong conversion
+// or the wrong fields shows.
+struct Typing {
+    layout::Control button;
     const char* typed;
     const char* expected;
 };
 
 // clang-format off
-const Row kRows[] = {
-    {"Text1",  "Label1",   "Inches",      "Command15",  "Convert to centimeters", "Text2",  "10",    " 25.4000508001016"},
-    {"Text3",  "Label2_0", "Centimeters", "Command1_1", "Convert to inches",      "Text4",  "2.5 x", " 0.98425"},
-    {"Text5",  "Label3_0", "Miles",       "Command4",   "Convert to kilometers",  "Text6",  "98.6",  "158.681620409935"},
-    {"Text7",  "Label4",   "Kilometers",  "Command5",   "Convert to miles",       "Text8",  "12abc", "7.45644"},
-    {"Text25", "Label12",  "Inches",      "Command20",  "Convert to meters",      "Text26", "1.1",   "0.0279400564856962"},
-    {"Text27", "Label13",  "Meters",      "Command21",  "Convert to inches",      "Text28", "10",    "393.7"},
-    {"Text9",  "Label5",   "Feets",       "Command7",   "Convert to centimeters", "Text10", "2.5 x", "82.5"},
-    {"Text11", "Label2_1", "Centimeters", "Command8",   "Convert to feets",       "Text12", "98.6",  "2.987879"},
-    {"Text17", "Label8",   "Pounds",      "Command13",  "Convert to kilos",       "Text18", "12abc", "5.44464609800363"},
-    {"Text19", "Label9",   "Kilos",       "Command14",  "Convert to pounds",      "Text20", "1.1",   "2.42440005254746"},
-    {"Text13", "Label6",   "Farenheit",   "Command10",  "Convert to celsius",     "Text14", "98.6",  "37"},
-    {"Text15", "Label7",   "Celsius",     "Command11",  "Convert to farenheit",   "Text16", "10",    "50"},
-    {"Text21", "Label10",  "Celsius",     "Command17",  "Convert to kelvin",      "Text22", "2.5 x", "275.5"},
-    {"Text23", "Label11",  "Kelvin",      "Command18",  "Convert to celsius",     "Text24", "12abc", "-261"},
-    {"Text29", "Label14",  "Yards",       "Command23",  "Convert to meters",      "Text30", "1.1",   "1.00917433379987"},
-    {"Text31", "Label15",  "Meters",      "Command24",  "Convert to yards",       "Text32", "10",    "10.9"},
-};
-
-struct Erase {
-    const char* button;
-    std::vector<const char*> fields;
-};
-
-const Erase kErase[] = {
-    {"Command2",  {"Text1",  "Text2",  "Text3",  "Text4"}},
-    {"Command3",  {"Text5",  "Text6",  "Text7",  "Text8"}},
-    {"Command19", {"Text25", "Text26", "Text27", "Text28"}},
-    {"Command6",  {"Text9",  "Text10", "Text11", "Text12"}},
-    {"Command12", {"Text17", "Text18", "Text19", "Text20"}},
-    {"Command9",  {"Text13", "Text14", "Text15", "Text16"}},
-    {"Command16", {"Text21", "Text22", "Text23", "Text24"}},
-    {"Command22", {"Text29", "Text30", "Text31", "Text32"}},
-};
-
-// The tab indexes of the window layout, panel by panel.
-const std::pair<const char*, int> kTabIndexes[] = {
-    {"Label1", 0}, {"Text1", 1}, {"Text2", 2}, {"Label2_0", 3}, {"Text3", 4}, {"Command1_1", 5}, {"Text4", 6}, {"Command2", 7}, {"Command15", 35},
-    {"Text5", 8}, {"Text6", 9}, {"Text7", 10}, {"Text8", 11}, {"Label3_0", 12}, {"Command3", 13}, {"Label4", 14}, {"Command4", 15}, {"Command5", 16},
-    {"Text25", 54}, {"Text26", 55}, {"Text27", 56}, {"Text28", 57}, {"Command19", 58}, {"Command20", 59}, {"Command21", 60}, {"Label12", 61}, {"Label13", 62},
-    {"Text9", 17}, {"Text10", 18}, {"Text11", 19}, {"Text12", 20}, {"Command6", 21}, {"Command7", 22}, {"Command8", 23}, {"Label5", 24}, {"Label2_1", 25},
-    {"Text17", 26}, {"Text18", 27}, {"Text19", 28}, {"Text20", 29}, {"Command12", 30}, {"Label8", 31}, {"Label9", 32}, {"Command13", 33}, {"Command14", 34},
-    {"Text13", 36}, {"Text14", 37}, {"Text15", 38}, {"Text16", 39}, {"Command9", 40}, {"Command10", 41}, {"Command11", 42}, {"Label6", 43}, {"Label7", 44},
-    {"Text21", 45}, {"Text22", 46}, {"Text23", 47}, {"Text24", 48}, {"Command16", 49}, {"Command17", 50}, {"Command18", 51}, {"Label10", 52}, {"Label11", 53},
-    {"Text29", 63}, {"Text30", 64}, {"Text31", 65}, {"Text32", 66}, {"Command22", 67}, {"Command23", 68}, {"Command24", 69}, {"Label14", 70}, {"Label15", 71},
-    {"Label16", 72}, {"Picture5", 73},
+const Typing kTypings[] = {
+    {{"Command15"},   "10",    " 25.4000508001016"},
+    {{"Command1", 1}, "2.5 x", " 0.98425"},
+    {{"Command4"},    "98.6",  "158.681620409935"},
+    {{"Command5"},    "12abc", "7.45644"},
+    {{"Command20"},   "1.1",   "0.0279400564856962"},
+    {{"Command21"},   "10",    "393.7"},
+    {{"Command7"},    "2.5 x", "82.5"},
+    {{"Command8"},    "98.6",  "2.987879"},
+    {{"Command13"},   "12abc", "5.44464609800363"},
+    {{"Command14"},   "1.1",   "2.42440005254746"},
+    {{"Command10"},   "98.6",  "37"},
+    {{"Command11"},   "10",    "50"},
+    {{"Command17"},   "2.5 x", "275.5"},
+    {{"Command18"},   "12abc", "-261"},
+    {{"Command23"},   "1.1",   "1.00917433379987"},
+    {{"Command24"},   "10",    "10.9"},
 };
 // clang-format on
 
-QString FieldName(int number) {
-    return QStringLiteral("Text%1").arg(number);
-}
+// The rows of the panels as the user sees them, by the controls' object names and design captions.
+struct Row {
+    QString input;
+    QString label;
+    QString labelCaption;
+    QString button;
+    QString buttonCaption;
+    QString result;
+    const char* typed;
+    const char* expected;
+};
 
-// The geometry of a control in twips, from the top-left corner of the client area.
-QRect InTwips(const QWidget* control) {
-    const QRect pixels = control->geometry();
-    return {pixels.x() * kTwips, pixels.y() * kTwips, pixels.width() * kTwips, pixels.height() * kTwips};
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> all;
+        for (const Typing& typing : kTypings) {
+            const layout::PanelRow& row = layout::RowOf(typing.button);
+            all.push_back({FieldName(row.input), row.label.ObjectName(), layout::DesignCaption(row.label),
+                           row.button.ObjectName(), layout::DesignCaption(row.button), FieldName(row.result),
+                           typing.typed, typing.expected});
+        }
+        return all;
+    }();
+    return rows;
 }
 
 // The colour shown at a logical pixel of an image grabbed from a widget, at any scale factor.
@@ -136,6 +123,7 @@ class Form1Test : public QObject {
     void convertButtons_data();
     void convertButtons();
     void emptyInputConvertsAsZero();
+    void resultsShowFromTheirFirstCharacter();
     void keysPressTheFocusedButton();
     void eraseButtons_data();
     void eraseButtons();
@@ -150,13 +138,12 @@ class Form1Test : public QObject {
     void closingEndsTheProgram();
 
   private:
-    template <class Kind = QWidget> Kind* Find(const char* name) const {
-        return driving::Find<Kind>(form_->Window().Widget(), QString::fromLatin1(name));
-    }
+    template <class Kind = QWidget, class Name> Kind* Find(const Name& name) const { return form_.Find<Kind>(name); }
+    QLineEdit* Field(const QString& name) const { return Find<QLineEdit>(name); }
     QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
     QWidget* Client() const { return Find("Text1")->parentWidget(); }
 
-    std::unique_ptr<ulmero::Form1> form_;
+    driving::Form1Fixture form_;
 };
 
 void Form1Test::initTestCase() {
@@ -165,15 +152,11 @@ void Form1Test::initTestCase() {
 }
 
 void Form1Test::init() {
-    form_ = std::make_unique<ulmero::Form1>();
-    form_->Show();
-    QWidget* window = form_->Window().Widget();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(form_.Open());
 }
 
 void Form1Test::cleanup() {
-    form_.reset();
+    form_.Close();
 }
 
 void Form1Test::startState() {
@@ -184,12 +167,12 @@ void Form1Test::startState() {
     for (int number = 1; number <= 32; ++number) {
         QCOMPARE(window->findChild<QLineEdit*>(FieldName(number))->text(), QString());
     }
-    for (const Row& row : kRows) {
-        QCOMPARE(Find<QLabel>(row.label)->text(), QString::fromUtf8(row.labelCaption));
-        QCOMPARE(Find<QPushButton>(row.button)->text(), QString::fromUtf8(row.buttonCaption));
+    for (const Row& row : Rows()) {
+        QCOMPARE(Find<QLabel>(row.label)->text(), row.labelCaption);
+        QCOMPARE(Find<QPushButton>(row.button)->text(), row.buttonCaption);
     }
-    for (const Erase& erase : kErase) {
-        QCOMPARE(Find<QPushButton>(erase.button)->text(), QStringLiteral("Erase Fields"));
+    for (const layout::EraseRow& erase : layout::kErase) {
+        QCOMPARE(Find<QPushButton>(erase.button.ObjectName())->text(), QStringLiteral("Erase Fields"));
     }
     QCOMPARE(QApplication::focusWidget(), Field("Text1"));
 
@@ -208,14 +191,14 @@ void Form1Test::startState() {
 
 void Form1Test::convertButtons_data() {
     QTest::addColumn<int>("row");
-    for (int row = 0; row < static_cast<int>(std::size(kRows)); ++row) {
-        QTest::newRow(kRows[row].button) << row;
+    for (int row = 0; row < static_cast<int>(Rows().size()); ++row) {
+        QTest::newRow(qPrintable(Rows()[static_cast<std::size_t>(row)].button)) << row;
     }
 }
 
 void Form1Test::convertButtons() {
     QFETCH(int, row);
-    const Row& r = kRows[row];
+    const Row& r = Rows()[static_cast<std::size_t>(row)];
     QLineEdit* input = Field(r.input);
     QLineEdit* result = Field(r.result);
 
@@ -229,7 +212,7 @@ void Form1Test::convertButtons() {
     QCOMPARE(result->text(), QString::fromUtf8(r.expected));
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
-        if (name != QLatin1String(r.input) && name != QLatin1String(r.result)) {
+        if (name != r.input && name != r.result) {
             QVERIFY2(form_->Window().Widget()->findChild<QLineEdit*>(name)->text().isEmpty(), qPrintable(name));
         }
     }
@@ -240,6 +223,27 @@ void Form1Test::emptyInputConvertsAsZero() {
     QCOMPARE(Field("Text2")->text(), QStringLiteral(" 0"));
     QTest::mouseClick(Find<QPushButton>("Command18"), Qt::LeftButton);
     QCOMPARE(Field("Text24")->text(), QStringLiteral("-273"));
+}
+
+void Form1Test::resultsShowFromTheirFirstCharacter() {
+    for (const Row& r : Rows()) {
+        QLineEdit* input = Field(r.input);
+        QLineEdit* result = Field(r.result);
+        QTest::keyClicks(input, "12.5");
+        QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
+        QCOMPARE(result->cursorPosition(), 0);
+        QCOMPARE(input->cursorPosition(), 4); // where the user left it
+
+        const QImage shown = result->grab().toImage();
+        QTest::keyClick(result, Qt::Key_Home);
+        QVERIFY2(result->grab().toImage() == shown, qPrintable(r.result));
+    }
+    // Wider than their fields: shown from their tails, they would read as 0.75 cm and 0.715 kg.
+    for (const auto& [field, text] :
+         {std::pair{"Text2", " 31.750063500127"}, std::pair{"Text18", "5.67150635208711"}}) {
+        QCOMPARE(Field(field)->text(), QString::fromLatin1(text));
+        QVERIFY(Field(field)->fontMetrics().horizontalAdvance(Field(field)->text()) > Field(field)->width());
+    }
 }
 
 void Form1Test::keysPressTheFocusedButton() {
@@ -271,36 +275,36 @@ void Form1Test::keysPressTheFocusedButton() {
 
 void Form1Test::eraseButtons_data() {
     QTest::addColumn<int>("panel");
-    for (int panel = 0; panel < static_cast<int>(std::size(kErase)); ++panel) {
-        QTest::newRow(kErase[panel].button) << panel;
+    for (int panel = 0; panel < static_cast<int>(std::size(layout::kErase)); ++panel) {
+        QTest::newRow(layout::kErase[panel].button.name) << panel;
     }
 }
 
 void Form1Test::eraseButtons() {
     QFETCH(int, panel);
-    const Erase& erase = kErase[panel];
+    const layout::EraseRow& erase = layout::kErase[panel];
     QWidget* window = form_->Window().Widget();
     for (int number = 1; number <= 32; ++number) {
         QTest::keyClicks(window->findChild<QLineEdit*>(FieldName(number)), QStringLiteral("%1 kept").arg(number));
     }
-    QTest::mouseClick(Find<QPushButton>(erase.button), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(erase.button.ObjectName()), Qt::LeftButton);
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
-        const bool emptied = std::ranges::any_of(erase.fields, [&](const char* field) { return name == field; });
+        const bool emptied = std::ranges::any_of(erase.fields, [&](int field) { return name == FieldName(field); });
         QCOMPARE(window->findChild<QLineEdit*>(name)->text(),
                  emptied ? QString() : QStringLiteral("%1 kept").arg(number));
     }
-    QCOMPARE(Find<QPushButton>(erase.button)->text(), QStringLiteral("Erase Fields"));
+    QCOMPARE(Find<QPushButton>(erase.button.ObjectName())->text(), QStringLiteral("Erase Fields"));
 }
 
 void Form1Test::tabWalksTheTabIndexes() {
     // Labels carry tab indexes but never take the focus; the rest take it in order of index, wrapping.
-    std::vector<std::pair<const char*, int>> stops(std::begin(kTabIndexes), std::end(kTabIndexes));
-    std::ranges::sort(stops, {}, &std::pair<const char*, int>::second);
+    std::vector<layout::TabIndex> stops(std::begin(layout::kTabIndexes), std::end(layout::kTabIndexes));
+    std::ranges::sort(stops, {}, &layout::TabIndex::index);
     std::vector<QWidget*> cycle;
-    for (const auto& [name, index] : stops) {
-        if (!QLatin1String(name).startsWith(QLatin1String("Label"))) {
-            cycle.push_back(Find(name));
+    for (const layout::TabIndex& stop : stops) {
+        if (!QLatin1String(stop.control.name).startsWith(QLatin1String("Label"))) {
+            cycle.push_back(Find(stop.control.ObjectName()));
         }
     }
     QCOMPARE(cycle.size(), std::size_t{57});
@@ -413,16 +417,16 @@ void Form1Test::picturesShowTheirFiles() {
 void Form1Test::fontsAndCaptions() {
     const bool hasMsSansSerif = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
     const bool hasTimes = QFontDatabase::hasFamily(QStringLiteral("Times New Roman"));
-    for (const Row& row : kRows) {
+    for (const Row& row : Rows()) {
         auto* label = Find<QLabel>(row.label);
         QCOMPARE(label->font().pointSizeF(), 9.75);
         QCOMPARE(label->font().weight(), QFont::Normal);
         QCOMPARE(QFontInfo(label->font()).family(), hasMsSansSerif ? "MS Sans Serif" : "Liberation Sans");
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), row.label);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(row.label));
         QCOMPARE(CaptionLines(Find(row.button)), 1);
     }
-    for (const Erase& erase : kErase) {
-        QCOMPARE(CaptionLines(Find(erase.button)), 2); // "Erase" above "Fields"
+    for (const layout::EraseRow& erase : layout::kErase) {
+        QCOMPARE(CaptionLines(Find(erase.button.ObjectName())), 2); // "Erase" above "Fields"
     }
     auto* notice = Find<QLabel>("Label16");
     QCOMPARE(notice->font().pointSizeF(), 12.0);
@@ -450,9 +454,9 @@ void Form1Test::screenReaderNames() {
     frame->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     QTRY_COMPARE(QApplication::activeWindow(), topLevel);
     QCOMPARE(QApplication::focusWidget(), Field("Text1"));
-    for (const Row& row : kRows) {
-        QCOMPARE(name(Field(row.input)), QString::fromUtf8(row.labelCaption));
-        QCOMPARE(name(Field(row.result)), QString::fromUtf8(row.buttonCaption));
+    for (const Row& row : Rows()) {
+        QCOMPARE(name(Field(row.input)), row.labelCaption);
+        QCOMPARE(name(Field(row.result)), row.buttonCaption);
     }
     // Both follow the captions that show.
     ulmero::toolkit::Window& window = form_->Window();
@@ -471,14 +475,11 @@ void Form1Test::closingEndsTheProgram() {
     QTest::keyClicks(Field("Text1"), "10");
     QWidget* window = form_->Window().Widget();
     QTimer::singleShot(0, window, &QWidget::close);
-    QTimer stuck;
-    stuck.setSingleShot(true);
-    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    stuck.start(10000);
+    const driving::Watchdog watchdog;
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
     QCOMPARE(Field("Text1")->text(), QStringLiteral("10"));
 }
 
-QTEST_MAIN(Form1Test)
+ULMERO_TEST_MAIN(Form1Test)
 #include "form1_test.moc"

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "driving.h"
+#include "tests/ui/form1_fixture.h"
+#include "tests/ui/layout.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 
 using driving::Choose;
@@ -19,61 +22,8 @@ using driving::MessageAnswerer;
 
 namespace {
 
-// The captions of the panels as each language shows them, and the field each one names for screen
-// readers (the unit label the input field of its row, the convert button the result field). Label6,
-// Label9 and Label11 read the same in both; neither switch writes Label6, and only the English one
-// writes Label11.
-struct Caption {
-    const char* control;
-    const char* english;
-    const char* portuguese;
-    const char* names;
-};
-
-// clang-format off
-const Caption kCaptions[] = {
-    {"Label1",     "Inches",                 "Polegadas",                  "Text1"},
-    {"Command15",  "Convert to centimeters", "Converter para centímetros", "Text2"},
-    {"Label2_0",   "Centimeters",            "Centímetros",                "Text3"},
-    {"Command1_1", "Convert to inches",      "Converter para polegadas",   "Text4"},
-    {"Command2",   "Erase Fields",           "Apagar Campos",              nullptr},
-    {"Label3_0",   "Miles",                  "Milhas",                     "Text5"},
-    {"Command4",   "Convert to kilometers",  "Converter para kilometros",  "Text6"},
-    {"Label4",     "Kilometers",             "Kilometros",                 "Text7"},
-    {"Command5",   "Convert to miles",       "Converter para milhas",      "Text8"},
-    {"Command3",   "Erase Fields",           "Apagar Campos",              nullptr},
-    {"Label12",    "Inches",                 "Polegadas",                  "Text25"},
-    {"Command20",  "Convert to meters",      "Converter para metros",      "Text26"},
-    {"Label13",    "Meters",                 "Metros",                     "Text27"},
-    {"Command21",  "Convert to inches",      "Converter para polegadas",   "Text28"},
-    {"Command19",  "Erase Fields",           "Apagar Campos",              nullptr},
-    {"Label5",     "Feets",                  "Pés",                        "Text9"},
-    {"Command7",   "Convert to centimeters", "Converter para centímetros", "Text10"},
-    {"Label2_1",   "Centimeters",            "Centímetros",                "Text11"},
-    {"Command8",   "Convert to feets",       "Converter para pés",         "Text12"},
-    {"Command6",   "Erase Fields",           "Apagar Campos",              nullptr},
-    {"Label8",     "Pounds",                 "Libras",                     "Text17"},
-    {"Command13",  "Convert to kilos",       "Converter para kilos",       "Text18"},
-    {"Label9",     "Kilos",                  "Kilos",                      "Text19"},
-    {"Command14",  "Convert to pounds",      "Converter para libras",      "Text20"},
-    {"Command12",  "Erase Fields",           "Apagar Campos",              nullptr},
-    {"Label6",     "Farenheit",              "Farenheit",                  "Text13"},
-    {"Command10",  "Convert to celsius",     "Converter para celsos",      "Text14"},
-    {"Label7",     "Celsius",                "Celsos",                     "Text15"},
-    {"Command11",  "Convert to farenheit",   "Converter para farenheit",   "Text16"},
-    {"Command9",   "Erase Fields",           "Apagar Campos",              nullptr},
-    {"Label10",    "Celsius",                "Celsos",                     "Text21"},
-    {"Command17",  "Convert to kelvin",      "Converter para kelvin",      "Text22"},
-    {"Label11",    "Kelvin",                 "Kelvin",                     "Text23"},
-    {"Command18",  "Convert to celsius",     "Converter para celsos",      "Text24"},
-    {"Command16",  "Erase Fields",           "Apagar Campos",              nullptr},
-    {"Label14",    "Yards",                  "Jardas",                     "Text29"},
-    {"Command23",  "Convert to meters",      "Converter para metros",      "Text30"},
-    {"Label15",    "Meters",                 "Metros",                     "Text31"},
-    {"Command24",  "Convert to yards",       "Converter para jardas",      "Text32"},
-    {"Command22",  "Erase Fields",           "Apagar Campos",              nullptr},
-};
-// clang-format on
+using layout::CaptionRow;
+using layout::kCaptions;
 
 enum class Language { English, Portuguese };
 
@@ -86,8 +36,11 @@ struct Switch {
 const Switch kEnglish{"Eng", "The language has been changed to English", "Alert"};
 const Switch kPortuguese{"Port", "O idioma foi mudado para Português", "Alerta"};
 
-QString Shown(const Caption& caption, Language language) {
-    return QString::fromUtf8(language == Language::English ? caption.english : caption.portuguese);
+// The caption a control shows after a switch: what the switch writes, or else what it kept, which reads
+// the same in both languages.
+QString Shown(const CaptionRow& caption, Language language) {
+    const char* written = language == Language::English ? caption.english : caption.portuguese;
+    return QString::fromUtf8(written != nullptr ? written : caption.design);
 }
 
 } // namespace
@@ -108,10 +61,8 @@ class LanguagesTest : public QObject {
     void buttonsKeepTheirRowsUnderPortuguese();
 
   private:
-    template <class Kind = QWidget> Kind* Find(const char* name) const {
-        return driving::Find<Kind>(form_->Window().Widget(), QString::fromLatin1(name));
-    }
-    QString CaptionOf(const char* control) const {
+    template <class Kind = QWidget, class Name> Kind* Find(const Name& name) const { return form_.Find<Kind>(name); }
+    QString CaptionOf(const QString& control) const {
         QWidget* widget = Find(control);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             return label->text();
@@ -123,19 +74,16 @@ class LanguagesTest : public QObject {
     // Runs a switch from the menu, and checks its message and that the captions are in place when it opens.
     void Run(const Switch& which, Language language);
 
-    std::unique_ptr<ulmero::Form1> form_;
+    driving::Form1Fixture form_;
 };
 
 void LanguagesTest::init() {
     qputenv("LC_ALL", "C.UTF-8");
-    form_ = std::make_unique<ulmero::Form1>();
-    form_->Show();
-    QVERIFY(driving::ShowActive(form_->Window().Widget()));
+    QVERIFY(form_.Open());
 }
 
 void LanguagesTest::cleanup() {
-    form_.reset();
-    driving::FinishClosing();
+    form_.Close();
 }
 
 QStringList LanguagesTest::Untouched() const {
@@ -153,8 +101,8 @@ QStringList LanguagesTest::Untouched() const {
 void LanguagesTest::Run(const Switch& which, Language language) {
     QStringList atMessage;
     const MessageAnswerer answerer([&] {
-        for (const Caption& caption : kCaptions) {
-            atMessage << CaptionOf(caption.control);
+        for (const CaptionRow& caption : kCaptions) {
+            atMessage << CaptionOf(caption.control.ObjectName());
         }
     });
     QVERIFY(Choose(form_->Window().Widget(), which.entry));
@@ -165,7 +113,7 @@ void LanguagesTest::Run(const Switch& which, Language language) {
     QCOMPARE(message.icon, QMessageBox::Information);
     QCOMPARE(message.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QStringList expected;
-    for (const Caption& caption : kCaptions) {
+    for (const CaptionRow& caption : kCaptions) {
         expected << Shown(caption, language);
     }
     QCOMPARE(atMessage, expected);
@@ -198,8 +146,8 @@ void LanguagesTest::switches() {
         if (QTest::currentTestFailed()) {
             return;
         }
-        for (const Caption& caption : kCaptions) {
-            QCOMPARE(CaptionOf(caption.control), Shown(caption, language));
+        for (const CaptionRow& caption : kCaptions) {
+            QCOMPARE(CaptionOf(caption.control.ObjectName()), Shown(caption, language));
         }
         QCOMPARE(Untouched(), untouched);
     }
@@ -210,12 +158,12 @@ void LanguagesTest::switches() {
 void LanguagesTest::whichControlsEachSwitchWrites() {
     // A mark on every control of the caption table and on the notice: what a switch writes loses it.
     // English writes 39 controls, all but Label6; Portuguese 38, all but Label6 and Label11.
-    std::vector<const char*> controls{"Label16"};
-    for (const Caption& caption : kCaptions) {
-        controls.push_back(caption.control);
+    QStringList controls{QStringLiteral("Label16")};
+    for (const CaptionRow& caption : kCaptions) {
+        controls << caption.control.ObjectName();
     }
     for (const Switch* which : {&kEnglish, &kPortuguese}) {
-        for (const char* control : controls) {
+        for (const QString& control : controls) {
             QWidget* widget = Find(control);
             if (auto* label = qobject_cast<QLabel*>(widget)) {
                 label->setText(QStringLiteral("mark"));
@@ -228,9 +176,9 @@ void LanguagesTest::whichControlsEachSwitchWrites() {
             QVERIFY(Choose(form_->Window().Widget(), which->entry));
         }
         QSet<QString> kept;
-        for (const char* control : controls) {
+        for (const QString& control : controls) {
             if (CaptionOf(control) == QLatin1String("mark")) {
-                kept << QString::fromLatin1(control);
+                kept << control;
             }
         }
         const QSet<QString> expected =
@@ -243,11 +191,11 @@ void LanguagesTest::screenReadersHearTheNewNames() {
     for (const auto& [which, language] :
          {std::pair{&kPortuguese, Language::Portuguese}, std::pair{&kEnglish, Language::English}}) {
         Run(*which, language);
-        for (const Caption& caption : kCaptions) {
-            if (caption.names == nullptr) {
+        for (const CaptionRow& caption : kCaptions) {
+            if (caption.names == 0) {
                 continue;
             }
-            QWidget* field = Find(caption.names);
+            QWidget* field = Find(layout::FieldName(caption.names));
             QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), Shown(caption, language));
             // Set as the field's own name, which tells a screen reader of each change.
             QCOMPARE(field->accessibleName(), Shown(caption, language));
@@ -268,5 +216,5 @@ void LanguagesTest::buttonsKeepTheirRowsUnderPortuguese() {
     QCOMPARE(Find<QLineEdit>("Text14")->text(), QStringLiteral("37"));
 }
 
-QTEST_MAIN(LanguagesTest)
+ULMERO_TEST_MAIN(LanguagesTest)
 #include "languages_test.moc"

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "driving.h"
+#include "tests/ui/form1_fixture.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 
 using driving::Choose;
@@ -82,7 +84,7 @@ class MenusTest : public QObject {
     }
     void Prepare(Before before);
 
-    std::unique_ptr<ulmero::Form1> form_;
+    driving::Form1Fixture form_;
 };
 
 void MenusTest::initTestCase() {
@@ -90,14 +92,11 @@ void MenusTest::initTestCase() {
 }
 
 void MenusTest::init() {
-    form_ = std::make_unique<ulmero::Form1>();
-    form_->Show();
-    QVERIFY(driving::ShowActive(Form1()));
+    QVERIFY(form_.Open());
 }
 
 void MenusTest::cleanup() {
-    form_.reset();
-    driving::FinishClosing();
+    form_.Close();
 }
 
 void MenusTest::Prepare(Before before) {
@@ -272,5 +271,5 @@ void MenusTest::exitEndsTheProgram() {
     QCOMPARE(Fields(), fields); // nothing of the program's ran on the way out
 }
 
-QTEST_MAIN(MenusTest)
+ULMERO_TEST_MAIN(MenusTest)
 #include "menus_test.moc"

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <memory>
+#include <iterator>
 #include <vector>
 
 #include "driving.h"
+#include "tests/ui/form1_fixture.h"
+#include "tests/ui/layout.h"
+#include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/window.h"
@@ -50,27 +53,28 @@ struct Control {
     Design background;
 };
 
+// The colours of the input fields, panel row by panel row: those of panels 1 to 4 are the scheme's,
+// Text17's both fixed, and the other fields of panels 5 to 8 white under the scheme's window text.
+Design InputBackground(int row) {
+    return row < 8 ? kWindowBackground : kWhite;
+}
+Design InputText(int row) {
+    return row == 8 ? kBlack : kWindowText;
+}
+
 std::vector<Control> MainWindowControls() {
     std::vector<Control> controls;
-    for (const int field : {1, 3, 5, 7, 25, 27, 9, 11}) { // panels 1 to 4
-        controls.push_back({QStringLiteral("Text%1").arg(field), Kind::Field, kWindowText, kWindowBackground});
+    for (int row = 0; row < static_cast<int>(std::size(layout::kPanels)); ++row) {
+        const layout::PanelRow& panel = layout::kPanels[row];
+        controls.push_back({layout::FieldName(panel.input), Kind::Field, InputText(row), InputBackground(row)});
+        controls.push_back({layout::FieldName(panel.result), Kind::Field, kRed, kLightGrey});
+        controls.push_back({panel.label.ObjectName(), Kind::Label, kButtonText, kButtonFace});
+        controls.push_back({panel.button.ObjectName(), Kind::Button, kButtonText, kButtonFace});
     }
-    controls.push_back({QStringLiteral("Text17"), Kind::Field, kBlack, kWhite});
-    for (const int field : {19, 13, 15, 21, 23, 29, 31}) { // panels 5 to 8
-        controls.push_back({QStringLiteral("Text%1").arg(field), Kind::Field, kWindowText, kWhite});
-    }
-    for (int result = 2; result <= 32; result += 2) {
-        controls.push_back({QStringLiteral("Text%1").arg(result), Kind::Field, kRed, kLightGrey});
-    }
-    for (const char* label : {"Label1", "Label2_0", "Label3_0", "Label4", "Label12", "Label13", "Label5", "Label2_1",
-                              "Label8", "Label9", "Label6", "Label7", "Label10", "Label11", "Label14", "Label15"}) {
-        controls.push_back({QString::fromLatin1(label), Kind::Label, kButtonText, kButtonFace});
+    for (const layout::EraseRow& erase : layout::kErase) {
+        controls.push_back({erase.button.ObjectName(), Kind::Button, kButtonText, kButtonFace});
     }
     controls.push_back({QStringLiteral("Label16"), Kind::Label, kBlue, kButtonFace});
-    controls.push_back({QStringLiteral("Command1_1"), Kind::Button, kButtonText, kButtonFace});
-    for (int button = 2; button <= 24; ++button) {
-        controls.push_back({QStringLiteral("Command%1").arg(button), Kind::Button, kButtonText, kButtonFace});
-    }
     for (const char* line : {"Line2", "Line1", "Line3", "Line7", "Line13"}) {
         controls.push_back({QString::fromLatin1(line), Kind::Line, kWindowText, kButtonFace});
     }
@@ -216,24 +220,22 @@ class SchemesTest : public QObject {
   private:
     void Check(const QWidget* window, const Control& control, const Scheme& scheme);
 
-    std::unique_ptr<ulmero::Form1> form_;
+    driving::Form1Fixture form_;
     QPalette light_;
 };
 
 void SchemesTest::initTestCase() {
     light_ = QApplication::palette();
-    form_ = std::make_unique<ulmero::Form1>();
-    form_->Show();
+    QVERIFY(form_.Open());
     form_->About().Open();
     QVERIFY(QTest::qWaitForWindowExposed(form_->About().Window()->Widget()));
     for (int number = 1; number <= 32; ++number) {
-        QTest::keyClicks(driving::Find<QLineEdit>(form_->Window().Widget(), QStringLiteral("Text%1").arg(number)),
-                         "12.5");
+        QTest::keyClicks(form_.Find<QLineEdit>(layout::FieldName(number)), "12.5");
     }
 }
 
 void SchemesTest::cleanupTestCase() {
-    form_.reset();
+    form_.Close();
 }
 
 void SchemesTest::everyTextAndLineReads_data() {
@@ -251,7 +253,7 @@ void SchemesTest::everyTextAndLineReads() {
     if (scheme.set) {
         QApplication::setPalette(scheme.palette);
     }
-    QWidget* main = form_->Window().Widget();
+    QWidget* main = form_.Window();
     for (const Control& control : MainWindowControls()) {
         Check(main, control, scheme);
     }
@@ -294,7 +296,7 @@ void SchemesTest::Check(const QWidget* window, const Control& control, const Sch
     const double needed = control.kind == Kind::Line ? kLineContrast : kTextContrast;
     const auto* expected = [&]() -> const Expected* {
         for (const Expected& e : scheme.expected) {
-            if (e.control == control.name && window == form_->Window().Widget()) {
+            if (e.control == control.name && window == form_.Window()) {
                 return &e;
             }
         }
@@ -345,5 +347,5 @@ void SchemesTest::Check(const QWidget* window, const Control& control, const Sch
     }
 }
 
-QTEST_MAIN(SchemesTest)
+ULMERO_TEST_MAIN(SchemesTest)
 #include "schemes_test.moc"

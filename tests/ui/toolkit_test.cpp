@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "driving.h"
+#include "tests/ui/test_main.h"
 #include "ui/toolkit/program.h"
 #include "ui/toolkit/window.h"
 
@@ -187,5 +188,5 @@ void ToolkitTest::shownWindowKeepsTheProgramRunning() {
     QVERIFY(ranOn);
 }
 
-QTEST_MAIN(ToolkitTest)
+ULMERO_TEST_MAIN(ToolkitTest)
 #include "toolkit_test.moc"

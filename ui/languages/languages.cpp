@@ -1,5 +1,6 @@
 #include "ui/languages/languages.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -12,19 +13,21 @@ namespace {
 
 using toolkit::ControlName;
 
-enum class Role { UnitLabel, ConvertButton, EraseButton };
+// What the English switch does to a control: writes back its design caption, the English caption that
+// Form1 is made with, or leaves it as it stands.
+enum class English { WritesDesignCaption, Keeps };
+constexpr English kDesign = English::WritesDesignCaption;
+constexpr English kKept = English::Keeps;
 
+// What the Portuguese switch writes into a control; none: it leaves the control as it stands.
 using Writes = std::optional<std::string_view>;
-constexpr Writes kKeeps = std::nullopt; // the switch leaves the caption as it stands
+constexpr Writes kKeeps = std::nullopt;
 
 struct CaptionRow {
     ControlName control;
-    Role role;
-    Writes english; // the design caption
+    English english;
     Writes portuguese;
 };
-
-using enum Role;
 
 // clang-format off
 
@@ -32,88 +35,82 @@ using enum Role;
 // A caption that a switch keeps reads the same in both languages, so the panels always show one column
 // whole.
 constexpr CaptionRow kCaptions[] = {
-//   control          role            English switch writes       Portuguese switch writes
+//   control           English switch    Portuguese switch writes
     // 1 inches/centimeters
-    {{"Label1"},      UnitLabel,      "Inches",                   "Polegadas"},
-    {{"Command15"},   ConvertButton,  "Convert to centimeters",   "Converter para centímetros"},
-    {{"Label2", 0},   UnitLabel,      "Centimeters",              "Centímetros"},
-    {{"Command1", 1}, ConvertButton,  "Convert to inches",        "Converter para polegadas"},
-    {{"Command2"},    EraseButton,    "Erase Fields",             "Apagar Campos"},
+    {{"Label1"},       kDesign,          "Polegadas"},
+    {{"Command15"},    kDesign,          "Converter para centímetros"},
+    {{"Label2", 0},    kDesign,          "Centímetros"},
+    {{"Command1", 1},  kDesign,          "Converter para polegadas"},
+    {{"Command2"},     kDesign,          "Apagar Campos"},
     // 2 miles/kilometers
-    {{"Label3", 0},   UnitLabel,      "Miles",                    "Milhas"},
-    {{"Command4"},    ConvertButton,  "Convert to kilometers",    "Converter para kilometros"},
-    {{"Label4"},      UnitLabel,      "Kilometers",               "Kilometros"},
-    {{"Command5"},    ConvertButton,  "Convert to miles",         "Converter para milhas"},
-    {{"Command3"},    EraseButton,    "Erase Fields",             "Apagar Campos"},
+    {{"Label3", 0},    kDesign,          "Milhas"},
+    {{"Command4"},     kDesign,          "Converter para kilometros"},
+    {{"Label4"},       kDesign,          "Kilometros"},
+    {{"Command5"},     kDesign,          "Converter para milhas"},
+    {{"Command3"},     kDesign,          "Apagar Campos"},
     // 3 inches/meters
-    {{"Label12"},     UnitLabel,      "Inches",                   "Polegadas"},
-    {{"Command20"},   ConvertButton,  "Convert to meters",        "Converter para metros"},
-    {{"Label13"},     UnitLabel,      "Meters",                   "Metros"},
-    {{"Command21"},   ConvertButton,  "Convert to inches",        "Converter para polegadas"},
-    {{"Command19"},   EraseButton,    "Erase Fields",             "Apagar Campos"},
+    {{"Label12"},      kDesign,          "Polegadas"},
+    {{"Command20"},    kDesign,          "Converter para metros"},
+    {{"Label13"},      kDesign,          "Metros"},
+    {{"Command21"},    kDesign,          "Converter para polegadas"},
+    {{"Command19"},    kDesign,          "Apagar Campos"},
     // 4 feet/centimeters
-    {{"Label5"},      UnitLabel,      "Feets",                    "Pés"},
-    {{"Command7"},    ConvertButton,  "Convert to centimeters",   "Converter para centímetros"},
-    {{"Label2", 1},   UnitLabel,      "Centimeters",              "Centímetros"},
-    {{"Command8"},    ConvertButton,  "Convert to feets",         "Converter para pés"},
-    {{"Command6"},    EraseButton,    "Erase Fields",             "Apagar Campos"},
+    {{"Label5"},       kDesign,          "Pés"},
+    {{"Command7"},     kDesign,          "Converter para centímetros"},
+    {{"Label2", 1},    kDesign,          "Centímetros"},
+    {{"Command8"},     kDesign,          "Converter para pés"},
+    {{"Command6"},     kDesign,          "Apagar Campos"},
     // 5 pounds/kilos
-    {{"Label8"},      UnitLabel,      "Pounds",                   "Libras"},
-    {{"Command13"},   ConvertButton,  "Convert to kilos",         "Converter para kilos"},
-    {{"Label9"},      UnitLabel,      "Kilos",                    "Kilos"},
-    {{"Command14"},   ConvertButton,  "Convert to pounds",        "Converter para libras"},
-    {{"Command12"},   EraseButton,    "Erase Fields",             "Apagar Campos"},
+    {{"Label8"},       kDesign,          "Libras"},
+    {{"Command13"},    kDesign,          "Converter para kilos"},
+    {{"Label9"},       kDesign,          "Kilos"},
+    {{"Command14"},    kDesign,          "Converter para libras"},
+    {{"Command12"},    kDesign,          "Apagar Campos"},
     // 6 Fahrenheit/Celsius
-    {{"Label6"},      UnitLabel,      kKeeps /* "Farenheit" */,   kKeeps /* "Farenheit" */},
-    {{"Command10"},   ConvertButton,  "Convert to celsius",       "Converter para celsos"},
-    {{"Label7"},      UnitLabel,      "Celsius",                  "Celsos"},
-    {{"Command11"},   ConvertButton,  "Convert to farenheit",     "Converter para farenheit"},
-    {{"Command9"},    EraseButton,    "Erase Fields",             "Apagar Campos"},
+    {{"Label6"},       kKept,            kKeeps /* "Farenheit" */},
+    {{"Command10"},    kDesign,          "Converter para celsos"},
+    {{"Label7"},       kDesign,          "Celsos"},
+    {{"Command11"},    kDesign,          "Converter para farenheit"},
+    {{"Command9"},     kDesign,          "Apagar Campos"},
     // 7 Celsius/Kelvin
-    {{"Label10"},     UnitLabel,      "Celsius",                  "Celsos"},
-    {{"Command17"},   ConvertButton,  "Convert to kelvin",        "Converter para kelvin"},
-    {{"Label11"},     UnitLabel,      "Kelvin",                   kKeeps /* "Kelvin" */},
-    {{"Command18"},   ConvertButton,  "Convert to celsius",       "Converter para celsos"},
-    {{"Command16"},   EraseButton,    "Erase Fields",             "Apagar Campos"},
+    {{"Label10"},      kDesign,          "Celsos"},
+    {{"Command17"},    kDesign,          "Converter para kelvin"},
+    {{"Label11"},      kDesign,          kKeeps /* "Kelvin" */},
+    {{"Command18"},    kDesign,          "Converter para celsos"},
+    {{"Command16"},    kDesign,          "Apagar Campos"},
     // 8 yards/meters
-    {{"Label14"},     UnitLabel,      "Yards",                    "Jardas"},
-    {{"Command23"},   ConvertButton,  "Convert to meters",        "Converter para metros"},
-    {{"Label15"},     UnitLabel,      "Meters",                   "Metros"},
-    {{"Command24"},   ConvertButton,  "Convert to yards",         "Converter para jardas"},
-    {{"Command22"},   EraseButton,    "Erase Fields",             "Apagar Campos"},
+    {{"Label14"},      kDesign,          "Jardas"},
+    {{"Command23"},    kDesign,          "Converter para metros"},
+    {{"Label15"},      kDesign,          "Metros"},
+    {{"Command24"},    kDesign,          "Converter para jardas"},
+    {{"Command22"},    kDesign,          "Apagar Campos"},
 };
 
 // clang-format on
 
-constexpr int Writing(Writes CaptionRow::*column) {
-    int count = 0;
-    for (const CaptionRow& row : kCaptions) {
-        count += (row.*column).has_value() ? 1 : 0;
-    }
-    return count;
-}
 static_assert(std::size(kCaptions) == 40);
-static_assert(Writing(&CaptionRow::english) == 39);    // all but Label6
-static_assert(Writing(&CaptionRow::portuguese) == 38); // all but Label6 and Label11
-
-// Every write comes before the message, so the new captions are in place when it opens.
-void WriteCaptions(toolkit::Window& form1, Writes CaptionRow::*column) {
-    for (const CaptionRow& row : kCaptions) {
-        if (const Writes& caption = row.*column) {
-            form1.SetCaption(row.control, *caption);
-        }
-    }
-}
+static_assert(std::ranges::count(kCaptions, kDesign, &CaptionRow::english) == 39); // all but Label6
+static_assert(std::ranges::count_if(kCaptions, [](const CaptionRow& row) { return row.portuguese.has_value(); }) ==
+              38); // all but Label6 and Label11
 
 } // namespace
 
+// Every write comes before the message, so the new captions are in place when it opens.
 void EnglishSwitch(toolkit::Window& form1) {
-    WriteCaptions(form1, &CaptionRow::english);
+    for (const CaptionRow& row : kCaptions) {
+        if (row.english == kDesign) {
+            form1.SetCaption(row.control, form1.DesignCaption(row.control));
+        }
+    }
     toolkit::InfoMessage("The language has been changed to English", "Alert");
 }
 
 void PortugueseSwitch(toolkit::Window& form1, Form2& form2) {
-    WriteCaptions(form1, &CaptionRow::portuguese);
+    for (const CaptionRow& row : kCaptions) {
+        if (row.portuguese) {
+            form1.SetCaption(row.control, *row.portuguese);
+        }
+    }
     form2.SetLabel1(kPortugueseAboutText);
     toolkit::InfoMessage("O idioma foi mudado para Português", "Alerta");
 }

@@ -7,8 +7,9 @@
 
 namespace ulmero {
 
-// The Click of the "English" menu entry: writes the English captions of the panels (39 controls) into
-// form1, then says so in English. An About window keeps its text, Portuguese included.
+// The Click of the "English" menu entry: writes their design captions, the English ones, back into 39
+// controls of the panels of form1, then says so in English. An About window keeps its text, Portuguese
+// included.
 void EnglishSwitch(toolkit::Window& form1);
 
 // The Click of the "Português" menu entry: writes the Portuguese captions of the panels (38 controls)

@@ -90,25 +90,27 @@ constexpr PanelRow kPanels[] = {
     {7440, "Text31", {"Label15"},   "Meters",       {"Command24"},    "Convert to yards",       "Text32", MetersToYards},
 };
 
-// One erase button to a panel, its top at the panel's row 1, its height spanning both rows.
+// One erase button to a panel, from top to bottom, its top at the panel's row 1, its height spanning both
+// rows. All have the same design caption.
 struct EraseRow {
-    int panel;
     ControlName button;
     std::string_view caption;
     int top;
     std::array<std::string_view, 4> fields;
 };
 
+constexpr std::string_view kEraseFields = "Erase Fields";
+
 constexpr EraseRow kEraseButtons[] = {
-//   panel  erase button    design caption   top   fields it empties, in this order
-    {1,     {"Command2"},   "Erase Fields",  240,  {"Text1",  "Text2",  "Text3",  "Text4"}},
-    {2,     {"Command3"},   "Erase Fields",  1200, {"Text5",  "Text6",  "Text7",  "Text8"}},
-    {3,     {"Command19"},  "Erase Fields",  2160, {"Text25", "Text26", "Text27", "Text28"}},
-    {4,     {"Command6"},   "Erase Fields",  3120, {"Text9",  "Text10", "Text11", "Text12"}},
-    {5,     {"Command12"},  "Erase Fields",  4080, {"Text17", "Text18", "Text19", "Text20"}},
-    {6,     {"Command9"},   "Erase Fields",  5040, {"Text13", "Text14", "Text15", "Text16"}},
-    {7,     {"Command16"},  "Erase Fields",  6000, {"Text21", "Text22", "Text23", "Text24"}},
-    {8,     {"Command22"},  "Erase Fields",  6960, {"Text31", "Text32", "Text30", "Text29"}},
+//   erase button    design caption  top   fields it empties, in this order
+    {{"Command2"},   kEraseFields,   240,  {"Text1",  "Text2",  "Text3",  "Text4"}},
+    {{"Command3"},   kEraseFields,   1200, {"Text5",  "Text6",  "Text7",  "Text8"}},
+    {{"Command19"},  kEraseFields,   2160, {"Text25", "Text26", "Text27", "Text28"}},
+    {{"Command6"},   kEraseFields,   3120, {"Text9",  "Text10", "Text11", "Text12"}},
+    {{"Command12"},  kEraseFields,   4080, {"Text17", "Text18", "Text19", "Text20"}},
+    {{"Command9"},   kEraseFields,   5040, {"Text13", "Text14", "Text15", "Text16"}},
+    {{"Command16"},  kEraseFields,   6000, {"Text21", "Text22", "Text23", "Text24"}},
+    {{"Command22"},  kEraseFields,   6960, {"Text31", "Text32", "Text30", "Text29"}},
 };
 
 // The controls of a column share their left edge, size, colours and font, but for the exceptions below.

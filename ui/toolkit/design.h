@@ -24,7 +24,6 @@ class ControlName {
     constexpr ControlName(std::string_view name, int index = kNoIndex) : name_(name), index_(index) {}
 
     constexpr std::string_view Name() const { return name_; }
-    constexpr int Index() const { return index_; }
     constexpr bool IsArrayMember() const { return index_ != kNoIndex; }
 
     // The Qt object name of the control: "Text1", and "Label2_0" for index 0 of Label2.

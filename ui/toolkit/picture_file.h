@@ -5,16 +5,19 @@
 // bytes to a pixel. The build makes them from the PNG files in resources/ (make_picture.cpp).
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 
 namespace ulmero::toolkit::detail {
 
-QByteArray PictureFile(const QImage& image);
+// "ULPX" in the order of the bytes on a little-endian machine.
+inline constexpr std::uint32_t kPictureMagic = 0x58504C55;
+inline constexpr std::size_t kPictureHeaderBytes = 4 * sizeof(std::uint32_t);
 
 // The picture in a resource: a picture file, or else any image file that Qt reads. Null if there is none.
+// Read once while the application lives: every window that shows it shares the one pixmap.
 QPixmap LoadPicture(const QString& path);
 
 } // namespace ulmero::toolkit::detail

@@ -1,5 +1,7 @@
 #include "ui/toolkit/program.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -11,12 +13,50 @@ namespace ulmero::toolkit {
 
 namespace {
 
+// Screen readers announce a window by its frame role and its title, and bring it to the front by giving
+// it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
+// focus a window whose controls take the focus.
+class WindowInterface final : public QAccessibleWidget {
+  public:
+    explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QStringList actionNames() const override { return {setFocusAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName == setFocusAction()) {
+            widget()->activateWindow(); // the focus stays on the control that had it
+        }
+    }
+};
+
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+    auto* window = className == QLatin1String("QWidget") ? dynamic_cast<detail::TopLevel*>(object) : nullptr;
+    return window == nullptr ? nullptr : new WindowInterface(window);
+}
+
 QSize ScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen == nullptr ? QSize() : screen->geometry().size();
 }
 
 } // namespace
+
+struct Application::Impl {
+    Impl(int& argc, char** argv) : application(argc, argv) {}
+    QApplication application;
+};
+
+Application::Application(int& argc, char** argv, std::string_view desktopFileName)
+    : impl_(std::make_unique<Impl>(argc, argv)) {
+    QGuiApplication::setDesktopFileName(detail::ToQString(desktopFileName));
+    QAccessible::installFactory(WindowAccessible);
+    detail::MapMissingFonts();
+}
+
+Application::~Application() = default;
+
+int Application::Exec() {
+    return QApplication::exec();
+}
 
 double ScreenWidth() {
     return ScreenSize().width() * double{kTwipsPerPixel};

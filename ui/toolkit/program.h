@@ -1,9 +1,39 @@
-// What the program takes from the platform beside its windows.
+// The program as a whole: its start and event loop, and what it takes from the platform beside its
+// windows.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace ulmero::toolkit {
+
+// The application, of which there is one, made before any window: it sets the menu entry that desktops
+// match the program's windows with (`desktopFileName`, without ".desktop"; the app id on Wayland), and
+// prepares once what every window relies on: the window role that screen readers announce, and free
+// stand-in faces for the fonts the layouts ask for where the machine lacks them.
+class Application {
+  public:
+    Application(int& argc, char** argv, std::string_view desktopFileName);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Handles events until the program ends; gives its exit status.
+    int Exec();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The whole program: the application, then its first window (made, then shown by its Show()), then the
+// event loop until the program ends. Gives the exit status.
+template <class FirstWindow> int RunProgram(int argc, char* argv[], std::string_view desktopFileName) {
+    Application application(argc, argv, desktopFileName);
+    FirstWindow window;
+    window.Show();
+    return application.Exec();
+}
 
 // The size of the screen, in twips.
 double ScreenWidth();

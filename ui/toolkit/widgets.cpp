@@ -55,18 +55,12 @@ QFont ToQFont(const Font& font) {
 }
 
 void MapMissingFonts() {
-    static const bool mapped = [] {
-        // Free faces of nearly the same widths: Liberation Sans has those of Arial, which are close to
-        // MS Sans Serif's, and Liberation Serif those of Times New Roman. Qt looks for a face itself before
-        // its substitutes, so a machine that has the face keeps it. (Asking the font database whether it
-        // has the face instead costs a full font match at start-up.)
-        for (const auto& [wanted, stand_in] :
-             {std::pair{"MS Sans Serif", "Liberation Sans"}, std::pair{"Times New Roman", "Liberation Serif"}}) {
-            QFont::insertSubstitution(QString::fromLatin1(wanted), QString::fromLatin1(stand_in));
-        }
-        return true;
-    }();
-    (void)mapped;
+    // Free faces of nearly the same widths: Liberation Sans has those of Arial, which are close to MS Sans
+    // Serif's, and Liberation Serif those of Times New Roman. Qt looks for a face itself before its
+    // substitutes, so a machine that has the face keeps it. (Asking the font database whether it has the
+    // face instead costs a full font match at start-up.)
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }
 
 ColourBinder::ColourBinder(QObject* parent) : QObject(parent) {

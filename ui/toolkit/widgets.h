@@ -31,7 +31,7 @@ QColor Resolve(const Colour& colour, const QPalette& scheme);
 QFont ToQFont(const Font& font);
 
 // Maps the faces the layouts ask for to free faces of nearly the same widths, where the machine lacks
-// them. Runs before the first window is made.
+// them. The application does it once, before the first window is made.
 void MapMissingFonts();
 
 // Keeps colours of widgets as the layout gives them: fixed colours as written, role colours from the

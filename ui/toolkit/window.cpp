@@ -1,8 +1,6 @@
 #include "ui/toolkit/window.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -37,31 +35,8 @@ template <class Kind> Kind* As(QWidget* control, ControlName name, const char* k
     return result;
 }
 
-// Marks the widgets that are windows of the program.
-constexpr char kWindowProperty[] = "ulmeroWindow";
-
-// Screen readers announce a window by its frame role and its title, and bring it to the front by giving
-// it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
-// focus a window whose controls take the focus.
-class WindowInterface final : public QAccessibleWidget {
-  public:
-    explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
-
-    QStringList actionNames() const override { return {setFocusAction()}; }
-    void doAction(const QString& actionName) override {
-        if (actionName == setFocusAction()) {
-            widget()->activateWindow(); // the focus stays on the control that had it
-        }
-    }
-};
-
-QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("QWidget") || !object->isWidgetType() ||
-        !object->property(kWindowProperty).toBool()) {
-        return nullptr;
-    }
-    return new WindowInterface(static_cast<QWidget*>(object));
-}
+// The caption a button or label was made with.
+constexpr char kDesignCaptionProperty[] = "ulmeroDesignCaption";
 
 } // namespace
 
@@ -98,13 +73,6 @@ void Menu::AddEntry(ControlName name, std::string_view caption, std::function<vo
 Window::Window(const WindowDesign& design)
     : window_(std::make_unique<detail::TopLevel>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
       clientHeight_(Pixels(design.clientHeight)), background_(design.background) {
-    detail::MapMissingFonts();
-    static const bool accessible = [] {
-        QAccessible::installFactory(WindowAccessible);
-        return true;
-    }();
-    (void)accessible;
-    window_->setProperty(kWindowProperty, true);
     window_->setObjectName(ToQString(design.name));
     window_->setWindowTitle(ToQString(design.caption));
     if (const QPixmap icon = detail::LoadPicture(ToQString(design.icon)); !icon.isNull()) {
@@ -151,6 +119,7 @@ void Window::AddTextField(const TextFieldDesign& design) {
 
 void Window::AddButton(const ButtonDesign& design, std::function<void()> click) {
     auto* button = new detail::CaptionButton(ToQString(design.caption), client_);
+    button->setProperty(kDesignCaptionProperty, button->text());
     if (design.font) {
         button->setFont(detail::ToQFont(*design.font));
     }
@@ -162,6 +131,7 @@ void Window::AddButton(const ButtonDesign& design, std::function<void()> click) 
 
 void Window::AddLabel(const LabelDesign& design) {
     auto* label = new QLabel(ToQString(design.caption), client_);
+    label->setProperty(kDesignCaptionProperty, label->text());
     label->setTextFormat(Qt::PlainText);
     label->setFont(detail::ToQFont(design.font));
     label->setAlignment((design.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -243,7 +213,12 @@ std::string Window::Text(ControlName field) const {
 }
 
 void Window::SetText(ControlName field, std::string_view text) {
-    As<QLineEdit>(Control(field), field, "text field")->setText(ToQString(text));
+    auto* edit = As<QLineEdit>(Control(field), field, "text field");
+    edit->setText(ToQString(text));
+    // A line edit leaves its cursor after a text it is given, and so shows its tail: " 31.750063500127" in
+    // a field of 81 pixels would read ".750063500127". Shown from its first character, as after Home, a
+    // long text is cut off at the right like any other.
+    edit->setCursorPosition(0);
 }
 
 std::string Window::Caption(ControlName control) const {
@@ -252,6 +227,14 @@ std::string Window::Caption(ControlName control) const {
         return label->text().toStdString();
     }
     return As<QAbstractButton>(widget, control, "button or label")->text().toStdString();
+}
+
+std::string Window::DesignCaption(ControlName control) const {
+    const QVariant caption = Control(control)->property(kDesignCaptionProperty);
+    if (!caption.isValid()) {
+        qFatal("%s has no caption", control.ObjectName().c_str());
+    }
+    return caption.toString().toStdString();
 }
 
 void Window::SetCaption(ControlName control, std::string_view caption) {

@@ -68,13 +68,15 @@ class Window {
     // back to the lowest; Shift+Tab the other way. The window opens with the focus on the lowest.
     void SetTabIndexes(std::span<const TabStop> stops);
 
-    // The whole text of a text field, as UTF-8. A new text shows at once.
+    // The whole text of a text field, as UTF-8. A new text shows at once, from its first character.
     std::string Text(ControlName field) const;
     void SetText(ControlName field, std::string_view text);
 
     // The caption of a button or label. A new caption shows at once.
     std::string Caption(ControlName control) const;
     void SetCaption(ControlName control, std::string_view caption);
+    // The caption the button or label was made with, whatever it shows now.
+    std::string DesignCaption(ControlName control) const;
 
     // The outer edges and size, frame and menu bar included, in twips. Until the window is first shown
     // the window manager has not framed it, and the size is that of the client area and the menu bar.

@@ -69,13 +69,6 @@ class Program {
 Driver::Driver() {
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] { quitSeen_ = true; });
-    watchdog_.setSingleShot(true);
-    connect(&watchdog_, &QTimer::timeout, this, [this] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-        }
-        QCoreApplication::exit(kHung);
-    });
     Restart();
 }
 
@@ -129,9 +122,11 @@ Performed Driver::Perform(const Action& action) {
             }
         });
     });
-    watchdog_.start(20000);
-    const int code = QApplication::exec();
-    watchdog_.stop();
+    int code = 0;
+    {
+        const driving::Watchdog watchdog(std::chrono::seconds(20), kHung);
+        code = QApplication::exec();
+    }
     ++generation_; // what is still queued for this action does nothing
     acting_ = false;
     performed.hung = code == kHung;
@@ -396,6 +391,7 @@ Observed Driver::Observe() const {
     Observed seen;
     for (int number = 1; number <= kFieldCount; ++number) {
         seen.texts[static_cast<std::size_t>(number - 1)] = program_->Field(number)->text();
+        seen.cursors[static_cast<std::size_t>(number - 1)] = program_->Field(number)->cursorPosition();
     }
     for (QWidget* control : program_->CaptionControls()) {
         if (auto* label = qobject_cast<QLabel*>(control)) {

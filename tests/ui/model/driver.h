@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <array>
 #include <memory>
 #include <vector>
@@ -22,7 +21,8 @@ namespace model {
 // What the program shows.
 struct Observed {
     std::array<QString, kFieldCount> texts;
-    std::vector<QString> captions; // in the order of Captions()
+    std::array<int, kFieldCount> cursors{}; // of every field, which decide what part of its text it shows
+    std::vector<QString> captions;          // in the order of Captions()
     bool form1Shown = false;
     QString activeWindow; // object names; empty: none
     QString focusWindow;
@@ -81,7 +81,6 @@ class Driver : public QObject {
 
     std::unique_ptr<Program> program_;
     QObject context_; // callbacks of an action that is over die with it
-    QTimer watchdog_;
     int generation_ = 0;
     bool acting_ = false;
     bool quitSeen_ = false;

@@ -9,116 +9,6 @@ namespace model {
 
 namespace {
 
-using enum ulmero::Conversion;
-
-// clang-format off
-
-// The panels' convert buttons: input field, result field and conversion of each row.
-constexpr ConvertRow kConvertButtons[] = {
-//   button             input  result  conversion
-    {{"Command15"},     1,     2,      InchesToCentimeters},
-    {{"Command1", 1},   3,     4,      CentimetersToInches},
-    {{"Command4"},      5,     6,      MilesToKilometers},
-    {{"Command5"},      7,     8,      KilometersToMiles},
-    {{"Command20"},     25,    26,     InchesToMeters},
-    {{"Command21"},     27,    28,     MetersToInches},
-    {{"Command7"},      9,     10,     FeetToCentimeters},
-    {{"Command8"},      11,    12,     CentimetersToFeet},
-    {{"Command13"},     17,    18,     PoundsToKilos},
-    {{"Command14"},     19,    20,     KilosToPounds},
-    {{"Command10"},     13,    14,     FahrenheitToCelsius},
-    {{"Command11"},     15,    16,     CelsiusToFahrenheit},
-    {{"Command17"},     21,    22,     CelsiusToKelvin},
-    {{"Command18"},     23,    24,     KelvinToCelsius},
-    {{"Command23"},     29,    30,     YardsToMeters},
-    {{"Command24"},     31,    32,     MetersToYards},
-};
-
-// One erase button to a panel, and the fields it empties.
-constexpr EraseRow kEraseButtons[] = {
-    {{"Command2"},  {1, 2, 3, 4}},
-    {{"Command3"},  {5, 6, 7, 8}},
-    {{"Command19"}, {25, 26, 27, 28}},
-    {{"Command6"},  {9, 10, 11, 12}},
-    {{"Command12"}, {17, 18, 19, 20}},
-    {{"Command9"},  {13, 14, 15, 16}},
-    {{"Command16"}, {21, 22, 23, 24}},
-    {{"Command22"}, {31, 32, 30, 29}},
-};
-
-// The caption table of the panels, and the design caption of each control.
-constexpr CaptionRow kCaptions[] = {
-//   control           design                    English switch writes     Portuguese switch writes
-    {{"Label1"},       "Inches",                 "Inches",                 "Polegadas"},
-    {{"Command15"},    "Convert to centimeters", "Convert to centimeters", "Converter para centímetros"},
-    {{"Label2", 0},    "Centimeters",            "Centimeters",            "Centímetros"},
-    {{"Command1", 1},  "Convert to inches",      "Convert to inches",      "Converter para polegadas"},
-    {{"Command2"},     "Erase Fields",           "Erase Fields",           "Apagar Campos"},
-    {{"Label3", 0},    "Miles",                  "Miles",                  "Milhas"},
-    {{"Command4"},     "Convert to kilometers",  "Convert to kilometers",  "Converter para kilometros"},
-    {{"Label4"},       "Kilometers",             "Kilometers",             "Kilometros"},
-    {{"Command5"},     "Convert to miles",       "Convert to miles",       "Converter para milhas"},
-    {{"Command3"},     "Erase Fields",           "Erase Fields",           "Apagar Campos"},
-    {{"Label12"},      "Inches",                 "Inches",                 "Polegadas"},
-    {{"Command20"},    "Convert to meters",      "Convert to meters",      "Converter para metros"},
-    {{"Label13"},      "Meters",                 "Meters",                 "Metros"},
-    {{"Command21"},    "Convert to inches",      "Convert to inches",      "Converter para polegadas"},
-    {{"Command19"},    "Erase Fields",           "Erase Fields",           "Apagar Campos"},
-    {{"Label5"},       "Feets",                  "Feets",                  "Pés"},
-    {{"Command7"},     "Convert to centimeters", "Convert to centimeters", "Converter para centímetros"},
-    {{"Label2", 1},    "Centimeters",            "Centimeters",            "Centímetros"},
-    {{"Command8"},     "Convert to feets",       "Convert to feets",       "Converter para pés"},
-    {{"Command6"},     "Erase Fields",           "Erase Fields",           "Apagar Campos"},
-    {{"Label8"},       "Pounds",                 "Pounds",                 "Libras"},
-    {{"Command13"},    "Convert to kilos",       "Convert to kilos",       "Converter para kilos"},
-    {{"Label9"},       "Kilos",                  "Kilos",                  "Kilos"},
-    {{"Command14"},    "Convert to pounds",      "Convert to pounds",      "Converter para libras"},
-    {{"Command12"},    "Erase Fields",           "Erase Fields",           "Apagar Campos"},
-    {{"Label6"},       "Farenheit",              nullptr,                  nullptr},
-    {{"Command10"},    "Convert to celsius",     "Convert to celsius",     "Converter para celsos"},
-    {{"Label7"},       "Celsius",                "Celsius",                "Celsos"},
-    {{"Command11"},    "Convert to farenheit",   "Convert to farenheit",   "Converter para farenheit"},
-    {{"Command9"},     "Erase Fields",           "Erase Fields",           "Apagar Campos"},
-    {{"Label10"},      "Celsius",                "Celsius",                "Celsos"},
-    {{"Command17"},    "Convert to kelvin",      "Convert to kelvin",      "Converter para kelvin"},
-    {{"Label11"},      "Kelvin",                 "Kelvin",                 nullptr},
-    {{"Command18"},    "Convert to celsius",     "Convert to celsius",     "Converter para celsos"},
-    {{"Command16"},    "Erase Fields",           "Erase Fields",           "Apagar Campos"},
-    {{"Label14"},      "Yards",                  "Yards",                  "Jardas"},
-    {{"Command23"},    "Convert to meters",      "Convert to meters",      "Converter para metros"},
-    {{"Label15"},      "Meters",                 "Meters",                 "Metros"},
-    {{"Command24"},    "Convert to yards",       "Convert to yards",       "Converter para jardas"},
-    {{"Command22"},    "Erase Fields",           "Erase Fields",           "Apagar Campos"},
-};
-
-// The tab indexes of Form1, panel by panel. Labels carry one but never take the focus.
-struct TabIndex {
-    Control control;
-    int index;
-};
-
-constexpr TabIndex kTabIndexes[] = {
-    {{"Label1"}, 0},     {{"Text1"}, 1},      {{"Text2"}, 2},      {{"Label2", 0}, 3},  {{"Text3"}, 4},
-    {{"Command1", 1}, 5}, {{"Text4"}, 6},     {{"Command2"}, 7},   {{"Command15"}, 35},
-    {{"Text5"}, 8},      {{"Text6"}, 9},      {{"Text7"}, 10},     {{"Text8"}, 11},     {{"Label3", 0}, 12},
-    {{"Command3"}, 13},  {{"Label4"}, 14},    {{"Command4"}, 15},  {{"Command5"}, 16},
-    {{"Text25"}, 54},    {{"Text26"}, 55},    {{"Text27"}, 56},    {{"Text28"}, 57},    {{"Command19"}, 58},
-    {{"Command20"}, 59}, {{"Command21"}, 60}, {{"Label12"}, 61},   {{"Label13"}, 62},
-    {{"Text9"}, 17},     {{"Text10"}, 18},    {{"Text11"}, 19},    {{"Text12"}, 20},    {{"Command6"}, 21},
-    {{"Command7"}, 22},  {{"Command8"}, 23},  {{"Label5"}, 24},    {{"Label2", 1}, 25},
-    {{"Text17"}, 26},    {{"Text18"}, 27},    {{"Text19"}, 28},    {{"Text20"}, 29},    {{"Command12"}, 30},
-    {{"Label8"}, 31},    {{"Label9"}, 32},    {{"Command13"}, 33}, {{"Command14"}, 34},
-    {{"Text13"}, 36},    {{"Text14"}, 37},    {{"Text15"}, 38},    {{"Text16"}, 39},    {{"Command9"}, 40},
-    {{"Command10"}, 41}, {{"Command11"}, 42}, {{"Label6"}, 43},    {{"Label7"}, 44},
-    {{"Text21"}, 45},    {{"Text22"}, 46},    {{"Text23"}, 47},    {{"Text24"}, 48},    {{"Command16"}, 49},
-    {{"Command17"}, 50}, {{"Command18"}, 51}, {{"Label10"}, 52},   {{"Label11"}, 53},
-    {{"Text29"}, 63},    {{"Text30"}, 64},    {{"Text31"}, 65},    {{"Text32"}, 66},    {{"Command22"}, 67},
-    {{"Command23"}, 68}, {{"Command24"}, 69}, {{"Label14"}, 70},   {{"Label15"}, 71},
-    {{"Label16"}, 72},   {{"Picture5"}, 73},
-};
-
-// clang-format on
-
 // The rest of the About texts; the author's sentence before them and the address after them are the
 // program's own.
 const QString kEnglishMade = QStringLiteral("This program was made to simplify the communication between U.S. and the "
@@ -151,10 +41,11 @@ Field& FieldOf(State& state, int number) {
     return state.fields[static_cast<std::size_t>(number - 1)];
 }
 
-// The program writing a field's text: the cursor goes to the end, the selection away.
+// The program writing a field's text: the cursor goes to the start, so that the field shows the text from
+// its first character, and the selection goes away.
 void SetText(Field& field, const QString& text) {
     field.text = text;
-    field.cursor = field.anchor = static_cast<int>(text.size());
+    field.cursor = field.anchor = 0;
 }
 
 // The user's text replacing the selection, or going in at the cursor.
@@ -178,7 +69,7 @@ bool Typeable(char32_t character) {
 
 int IndexIn(std::span<const Control> controls, const Control& control) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (std::string_view(controls[i].name) == control.name && controls[i].index == control.index) {
+        if (controls[i] == control) {
             return static_cast<int>(i);
         }
     }
@@ -226,13 +117,13 @@ void Click(State& state, int button) {
 int ButtonNumber(const Control& control) {
     int number = 0;
     for (const ConvertRow& row : ConvertButtons()) {
-        if (std::string_view(row.button.name) == control.name && row.button.index == control.index) {
+        if (row.button == control) {
             return number;
         }
         ++number;
     }
     for (const EraseRow& row : EraseButtons()) {
-        if (std::string_view(row.button.name) == control.name && row.button.index == control.index) {
+        if (row.button == control) {
             return number;
         }
         ++number;
@@ -389,26 +280,22 @@ Outcome ChooseMenu(State& state, MenuEntry entry, bool byMouse) {
 
 } // namespace
 
-QString Control::ObjectName() const {
-    return index < 0 ? QString::fromLatin1(name) : QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
-
 std::span<const ConvertRow> ConvertButtons() {
-    return kConvertButtons;
+    return layout::kPanels;
 }
 std::span<const EraseRow> EraseButtons() {
-    return kEraseButtons;
+    return layout::kErase;
 }
 std::span<const CaptionRow> Captions() {
-    return kCaptions;
+    return layout::kCaptions;
 }
 
 std::span<const Control> FocusCycle() {
     static const std::vector<Control> cycle = [] {
-        std::vector<TabIndex> stops(std::begin(kTabIndexes), std::end(kTabIndexes));
-        std::ranges::sort(stops, {}, &TabIndex::index);
+        std::vector<layout::TabIndex> stops(std::begin(layout::kTabIndexes), std::end(layout::kTabIndexes));
+        std::ranges::sort(stops, {}, &layout::TabIndex::index);
         std::vector<Control> controls;
-        for (const TabIndex& stop : stops) {
+        for (const layout::TabIndex& stop : stops) {
             if (!StartsWith(stop.control.name, "Label")) {
                 controls.push_back(stop.control);
             }

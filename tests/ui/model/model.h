@@ -19,44 +19,26 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "tests/ui/layout.h"
 
 namespace model {
 
 inline constexpr int kFieldCount = 32;
 
-// A control by its name in the window layout; members of control arrays carry their index.
-struct Control {
-    const char* name;
-    int index = -1;
-
-    // The Qt object name: "Text1", and "Label2_0" for index 0 of Label2.
-    QString ObjectName() const;
-};
+// The controls and tables of the window layout (tests/ui/layout.h).
+using layout::Control;
 
 // The convert buttons: the row's input field, result field (numbers of Text1 to Text32) and conversion.
-struct ConvertRow {
-    Control button;
-    int input;
-    int result;
-    ulmero::Conversion conversion;
-};
+using ConvertRow = layout::PanelRow;
 std::span<const ConvertRow> ConvertButtons();
 
 // The erase buttons and the four fields each empties.
-struct EraseRow {
-    Control button;
-    std::array<int, 4> fields;
-};
+using layout::EraseRow;
 std::span<const EraseRow> EraseButtons();
 
 // The captions of the panels: the design caption, what the English switch writes and what the Portuguese
 // switch writes (nullptr: that switch leaves the control alone).
-struct CaptionRow {
-    Control control;
-    const char* design;
-    const char* english;
-    const char* portuguese;
-};
+using layout::CaptionRow;
 std::span<const CaptionRow> Captions();
 
 // The controls of Form1 that take the keyboard focus, in the order Tab visits them.

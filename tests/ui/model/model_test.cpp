@@ -17,6 +17,7 @@
 #include "tests/ui/model/driver.h"
 #include "tests/ui/model/model.h"
 #include "tests/ui/model/user.h"
+#include "tests/ui/test_main.h"
 
 using namespace model;
 
@@ -62,6 +63,15 @@ std::optional<Difference> Compare(const State& state, const Observed& seen, Abou
                               QStringLiteral("Text%1 is %2, the model says %3")
                                   .arg(i + 1)
                                   .arg(Shown(seen.texts[at]), Shown(state.fields[at].text))};
+        }
+        // A field shows its text from the cursor's side: after a conversion, the result from its first
+        // character.
+        if (seen.cursors[at] != state.fields[at].cursor) {
+            return Difference{QStringLiteral("cursor"),
+                              QStringLiteral("in Text%1 the cursor is at %2, the model says %3")
+                                  .arg(i + 1)
+                                  .arg(seen.cursors[at])
+                                  .arg(state.fields[at].cursor)};
         }
     }
     for (std::size_t i = 0; i < Captions().size(); ++i) {
@@ -485,5 +495,5 @@ void ModelTest::aPlantedFaultIsFoundAndShrunk() {
     QVERIFY(report.text.contains(QLatin1String("click Command3\n")));
 }
 
-QTEST_MAIN(ModelTest)
+ULMERO_TEST_MAIN(ModelTest)
 #include "model_test.moc"

@@ -1,0 +1,18 @@
+// The main of a window test: QTEST_MAIN's, with the program's own application, which prepares at start
+// what the windows rely on (the stand-in faces, the window role for screen readers).
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include "ui/toolkit/program.h"
+
+#define ULMERO_TEST_MAIN(TestObject)                                                                                   \
+    int main(int argc, char* argv[]) {                                                                                 \
+        ulmero::toolkit::Application application(argc, argv, "org.example.Ulmero");                                    \
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        QTEST_DISABLE_KEYPAD_NAVIGATION                                                                                \
+        TestObject test;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
