@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 #include "driving.h"
@@ -29,7 +30,13 @@ struct Design {
     QRgb fixed = 0;
 
     bool IsRole() const { return role != QPalette::NoRole; }
-    QColor In(const QPalette& scheme) const { return IsRole() ? scheme.color(role) : QColor(fixed); }
+    // As a control shows it in a slot of its palette, in a group of the scheme's. A role in the slot that
+    // holds it in every palette (a field's base in Base) follows each group of the scheme; a role in
+    // another slot (a label's text in the button text colour) is given from the active group.
+    QColor In(const QPalette& scheme, QPalette::ColorGroup group = QPalette::Active,
+              QPalette::ColorRole shownIn = QPalette::NoRole) const {
+        return IsRole() ? scheme.color(role == shownIn ? group : QPalette::Active, role) : QColor(fixed);
+    }
 };
 
 const Design kWindowBackground{QPalette::Base};
@@ -96,20 +103,24 @@ struct Pair {
     QColor background;
 };
 
-Pair DrawnIn(const QWidget* control, Kind kind, QPalette::ColorGroup group) {
-    const QPalette& palette = control->palette();
+// The slots of a control's palette that hold them.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> SlotsOf(Kind kind) {
     switch (kind) {
     case Kind::Field:
-        return {palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)};
+        return {QPalette::Text, QPalette::Base};
     case Kind::Button:
-        return {palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button)};
+        return {QPalette::ButtonText, QPalette::Button};
     case Kind::Label:
-        return {palette.color(group, QPalette::WindowText), palette.color(group, QPalette::Window)};
     case Kind::Line:
-        return {palette.color(group, QPalette::WindowText),
-                control->window()->palette().color(group, QPalette::Window)};
+        break;
     }
-    return {};
+    return {QPalette::WindowText, QPalette::Window};
+}
+
+Pair DrawnIn(const QWidget* control, Kind kind, QPalette::ColorGroup group) {
+    const auto [text, background] = SlotsOf(kind);
+    const QWidget* behind = kind == Kind::Line ? control->window() : control;
+    return {control->palette().color(group, text), behind->palette().color(group, background)};
 }
 
 Rgb ToRgb(const QColor& colour) {
@@ -139,6 +150,10 @@ struct Scheme {
     std::vector<Expected> expected; // the fixed colours that do not read as written; the rest stay so
 };
 
+// The groups of the palette that the windows show: the active one, which is judged, and the inactive
+// one, of a window without the focus, which follows it.
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive};
+
 // A palette from the light one, with the six colours the layouts draw in.
 QPalette With(const QPalette& light, QRgb window, QRgb windowText, QRgb base, QRgb text, QRgb button, QRgb buttonText) {
     QPalette palette = light;
@@ -148,6 +163,18 @@ QPalette With(const QPalette& light, QRgb window, QRgb windowText, QRgb base, QR
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::Button, button);
     palette.setColor(QPalette::ButtonText, buttonText);
+    return palette;
+}
+
+// The same palette with the inactive group dimmed, as some styles show a window without the focus: its
+// texts greyed, nearer to their backgrounds.
+QPalette Dimmed(QPalette palette, QRgb window, QRgb texts, QRgb base, QRgb button) {
+    palette.setColor(QPalette::Inactive, QPalette::Window, window);
+    palette.setColor(QPalette::Inactive, QPalette::Base, base);
+    palette.setColor(QPalette::Inactive, QPalette::Button, button);
+    for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Inactive, text, texts);
+    }
     return palette;
 }
 
@@ -188,6 +215,19 @@ std::vector<Scheme> Schemes(const QPalette& light) {
          true,
          With(light, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000),
          {}},
+        // adwaita-qt's light and dark colours, which grey the texts of a window without the focus to 2.9:1
+        // and 4.2:1 against their backgrounds: the fixed colours follow the active group's judgement there.
+        {"light, dimmed without the focus",
+         true,
+         true,
+         Dimmed(With(light, 0xF6F5F4, 0x2E3436, 0xFFFFFF, 0x2E3436, 0xF6F5F4, 0x2E3436), 0xF6F5F4, 0x929595, 0xFCFCFC,
+                0xF6F5F4),
+         {}},
+        {"dark, dimmed without the focus", true, true,
+         Dimmed(With(light, 0x353535, 0xEEEEEC, 0x2D2D2D, 0xEEEEEC, 0x373737, 0xEEEEEC), 0x353535, 0x919190, 0x303030,
+                0x353535),
+         Joined({Each(kWhiteFields, Becomes::StandIn, QPalette::Base), Each({"Label16"}, Becomes::Lighter),
+                 Each(kBlackLines, Becomes::StandIn, QPalette::Text)})},
         // A mid-grey face: the blue notice reads only darker, the black lines as they are.
         {"mid grey", true, false, With(light, 0x708090, 0x405060, 0x102030, 0x405060, 0x708090, 0xA0B0C0),
          Each({"Label16"}, Becomes::Darker)},
@@ -266,7 +306,8 @@ void SchemesTest::everyTextAndLineReads() {
     const QImage shown = client->grab().toImage();
     for (const Control& control : MainWindowControls()) {
         const QWidget* widget = driving::Find(main, control.name);
-        const Pair drawn = DrawnIn(widget, control.kind, QPalette::Active);
+        const Pair drawn =
+            DrawnIn(widget, control.kind, main->isActiveWindow() ? QPalette::Active : QPalette::Inactive);
         QPoint at;
         QColor colour = drawn.background;
         switch (control.kind) {
@@ -302,7 +343,8 @@ void SchemesTest::Check(const QWidget* window, const Control& control, const Sch
         }
         return nullptr;
     }();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    const auto [textSlot, backgroundSlot] = SlotsOf(control.kind);
+    for (const QPalette::ColorGroup group : kGroups) {
         const Pair drawn = DrawnIn(widget, control.kind, group);
         const double contrast = ContrastRatio(ToRgb(drawn.text), ToRgb(drawn.background));
         const QString what = QStringLiteral("%1 (%2 on %3, %4:1)")
@@ -314,15 +356,19 @@ void SchemesTest::Check(const QWidget* window, const Control& control, const Sch
         const bool mixed = control.text.IsRole() != control.background.IsRole();
         const Design& fixed = control.text.IsRole() ? control.background : control.text;
         const QColor& fixedDrawn = control.text.IsRole() ? drawn.background : drawn.text;
-        const std::pair<Design, QColor> sides[] = {{control.text, drawn.text}, {control.background, drawn.background}};
-        for (const auto& [design, colour] : sides) {
+        const QPalette::ColorRole fixedSlot = control.text.IsRole() ? backgroundSlot : textSlot;
+        const std::tuple<Design, QColor, QPalette::ColorRole> sides[] = {
+            {control.text, drawn.text, textSlot}, {control.background, drawn.background, backgroundSlot}};
+        for (const auto& [design, colour, slot] : sides) {
             if (design.IsRole() || !mixed || expected == nullptr) {
-                QVERIFY2(colour == design.In(scheme.palette), qPrintable(what));
+                QVERIFY2(colour == design.In(scheme.palette, group, slot), qPrintable(what));
             }
         }
-        if (mixed) {
+        // The active group is judged; the inactive one may be dimmed by the scheme, for its own
+        // controls too.
+        if (mixed && group == QPalette::Active) {
             QVERIFY2(contrast >= needed, qPrintable(what));
-        } else if (scheme.realistic && control.text.IsRole()) {
+        } else if (scheme.realistic && control.text.IsRole() && group == QPalette::Active) {
             QVERIFY2(contrast >= needed, qPrintable(what));
         }
         if (expected == nullptr) {
@@ -332,7 +378,7 @@ void SchemesTest::Check(const QWidget* window, const Control& control, const Sch
         const QColor written = fixed.In(scheme.palette);
         switch (expected->becomes) {
         case Becomes::StandIn:
-            QVERIFY2(fixedDrawn == scheme.palette.color(expected->standIn), qPrintable(what));
+            QVERIFY2(fixedDrawn == Design{expected->standIn}.In(scheme.palette, group, fixedSlot), qPrintable(what));
             break;
         case Becomes::Lighter:
         case Becomes::Darker: {

@@ -96,8 +96,30 @@ void ColourBinder::Apply(const Binding& binding) {
     }
     QPalette palette = binding.widget->palette();
     if (binding.drawnWith) {
+        // Judged in the active group: the scheme as a window with the focus shows it. The inactive and
+        // disabled groups are the scheme's own dimmed variants of it, in which its own texts may read less
+        // well (a light scheme may grey the texts of a window without the focus): they take the active
+        // group's judgement with their own colours, and so dim as the scheme's own controls do.
+        const auto rgb = [](const QColor& colour) {
+            return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+                       static_cast<std::uint8_t>(colour.blue())};
+        };
+        const double ratio = binding.drawnWith->ratio;
+        const Candidates active = CandidatesIn(binding, QPalette::Active);
+        const Drawn drawn =
+            ReadableColour(rgb(active.fixed), active.standIn ? std::optional(rgb(*active.standIn)) : std::nullopt,
+                           rgb(active.against), ratio)
+                .drawn;
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            palette.setColor(group, binding.slot, ReadableIn(binding, group));
+            const Candidates candidates = CandidatesIn(binding, group);
+            QColor colour = candidates.fixed;
+            if (drawn == Drawn::StandIn) {
+                colour = *candidates.standIn;
+            } else if (drawn == Drawn::Adjusted) {
+                const Rgb adjusted = NearestReadable(rgb(candidates.fixed), rgb(candidates.against), ratio);
+                colour = QColor(adjusted.red, adjusted.green, adjusted.blue);
+            }
+            palette.setColor(group, binding.slot, colour);
         }
     } else {
         palette.setColor(binding.slot, Resolve(binding.colour, QApplication::palette()));
@@ -105,7 +127,7 @@ void ColourBinder::Apply(const Binding& binding) {
     binding.widget->setPalette(palette);
 }
 
-QColor ColourBinder::ReadableIn(const Binding& binding, QPalette::ColorGroup group) {
+ColourBinder::Candidates ColourBinder::CandidatesIn(const Binding& binding, QPalette::ColorGroup group) {
     // What the widget shows of a colour in a slot: a role left in its own slot comes from the palette
     // Qt gives the widget's class, in each group; the others are bound, from the application's palette.
     const QPalette scheme = QApplication::palette();
@@ -113,25 +135,9 @@ QColor ColourBinder::ReadableIn(const Binding& binding, QPalette::ColorGroup gro
     const auto shown = [&](const Colour& colour, QPalette::ColorRole slot) {
         return colour.IsRole() && NaturalSlot(colour.Role()) == slot ? own.color(group, slot) : Resolve(colour, scheme);
     };
-    const auto rgb = [](const QColor& colour) {
-        return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-                   static_cast<std::uint8_t>(colour.blue())};
-    };
-    const QColor fixed = Resolve(binding.colour, scheme);
-    const std::optional<QColor> standIn =
-        binding.colour.StandIn() ? std::optional(shown(*binding.colour.StandIn(), binding.slot)) : std::nullopt;
-    const Readable readable =
-        ReadableColour(rgb(fixed), standIn ? std::optional(rgb(*standIn)) : std::nullopt,
-                       rgb(shown(binding.drawnWith->colour, binding.drawnWith->slot)), binding.drawnWith->ratio);
-    switch (readable.drawn) {
-    case Drawn::AsWritten:
-        return fixed;
-    case Drawn::StandIn:
-        return *standIn;
-    case Drawn::Adjusted:
-        break;
-    }
-    return {readable.colour.red, readable.colour.green, readable.colour.blue};
+    const std::optional<ColourRole> standIn = binding.colour.StandIn();
+    return {Resolve(binding.colour, scheme), standIn ? std::optional(shown(*standIn, binding.slot)) : std::nullopt,
+            shown(binding.drawnWith->colour, binding.drawnWith->slot)};
 }
 
 void TopLevel::closeEvent(QCloseEvent* event) {

@@ -42,8 +42,9 @@ void MapMissingFonts();
 // read in every scheme: at 4.5:1 for a text and 3:1 for a line (contrast.h). Wherever the pair reads it
 // is drawn as written, so that a scheme in which the layout reads shows it exactly; where it does not,
 // the role the fixed colour stands for takes its place if that reads, and otherwise the fixed colour
-// made lighter or darker by the least that reads (ReadableColour). Each colour group of the palette
-// (the active and inactive window, disabled controls) is judged on its own.
+// made lighter or darker by the least that reads (ReadableColour). That is judged in the active group of
+// the palette; the inactive and disabled groups, the scheme's dimmed variants, follow the judgement with
+// their own colours.
 class ColourBinder final : public QObject {
   public:
     // The colour that a bound colour is drawn with, and the contrast the pair needs.
@@ -68,8 +69,15 @@ class ColourBinder final : public QObject {
         Colour colour;
         std::optional<DrawnWith> drawnWith;
     };
+    // The colours a bound fixed colour is judged with, in one group of the palette: the fixed colour
+    // itself, the role it stands for (if it stands for one) and the colour it is drawn with.
+    struct Candidates {
+        QColor fixed;
+        std::optional<QColor> standIn;
+        QColor against;
+    };
     static void Apply(const Binding& binding);
-    static QColor ReadableIn(const Binding& binding, QPalette::ColorGroup group);
+    static Candidates CandidatesIn(const Binding& binding, QPalette::ColorGroup group);
 
     std::vector<Binding> bindings_;
 };
