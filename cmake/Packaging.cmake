@@ -21,9 +21,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the libraries do not say: Qt finds its platform plugins (X11, Wayland) at run time, and the
-# captions fit their controls in the metrics of the Liberation faces.
+# What the libraries do not say: Qt finds its platform plugins at run time, and the captions fit their
+# controls in the metrics of the Liberation faces.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# The X11 plugin comes with Qt's GUI library; the Wayland one is a package of its own. Without it Ulmero
+# still runs in a Wayland session, through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The icons, the menu entry and the manual page in their usual folders under /usr.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 

@@ -1,21 +1,30 @@
 #!/usr/bin/python3
 """Ulmero as a screen reader sees it, driven only through the accessibility interface (AT-SPI).
 
-    /usr/bin/python3 screen_reader_test.py PROGRAM [unittest arguments]
+    /usr/bin/python3 screen_reader_test.py [--wayland] PROGRAM [unittest arguments]
 
-Starts a virtual X server and a D-Bus session of its own (the accessibility bus and its registry start
-on that session when first asked for), then, for each test, the real program with Qt's accessibility
-bridge on. Fields are found by their accessible names, numbers typed as key presses, buttons pressed by
-their action and results read from the fields' text, as a screen reader or a GUI test tool does it.
-Everything it started is stopped at the end, and every wait has a deadline.
+Starts a desktop and a D-Bus session of its own (the accessibility bus and its registry start on that
+session when first asked for), then, for each test, the real program with Qt's accessibility bridge
+on. The desktop is a virtual X server (Xvfb), or with --wayland a Wayland compositor without a screen
+(weston's headless backend). Fields are found by their accessible names, buttons pressed by their
+action and results read from the fields' text, as a screen reader or a GUI test tool does it.
 
-Needs Debian's python3 with gir1.2-atspi-2.0, Xvfb and dbus-daemon (tools/install-deps test).
+On X11 numbers are typed as key presses, and the menu entries that open a message box are chosen from
+the keyboard. The headless compositor has no seat: no keyboard, no pointer, and no window ever gets the
+keyboard focus. There numbers are written through the fields' editable text and every menu entry is
+chosen through its action; what needs the keyboard focus is checked on X11 only. Everything it started
+is stopped at the end, also when it fails or is stopped, and every wait has a deadline.
+
+Needs Debian's python3 with gir1.2-atspi-2.0, dbus-daemon, and Xvfb or weston with qt6-wayland
+(tools/install-deps test).
 """
 
 import ctypes
+import functools
 import os
 import select
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -24,6 +33,12 @@ import unittest
 import warnings
 
 PROGRAM = ""
+# The desktop: Xvfb, where keys can be sent and windows take the keyboard focus, or a headless Wayland
+# compositor (--wayland), where neither can happen.
+WAYLAND = False
+KEYBOARD = True
+WAYLAND_SCREEN = (1600, 1200)
+PROGRAMS = []  # every start of the program, each stopped when its test ends, and all when the session does
 TITLE = "Ulmero v3.0 Final Release"
 WAIT = 10.0  # seconds for anything to happen; the sanitizer builds are slow
 
@@ -91,18 +106,24 @@ def read_line(fd, what):
 
 
 class Session:
-    """A virtual X server and a D-Bus session, each in a process group of its own so that what they
-    start (the accessibility bus launcher, its bus and the registry) ends with them."""
+    """A desktop (a virtual X server, or a headless Wayland compositor) and a D-Bus session, each in a
+    process group of its own so that what they start (the compositor's shell and input method, the
+    accessibility bus launcher, its bus and the registry) ends with them."""
 
     def __enter__(self):
         self.runtime = tempfile.TemporaryDirectory(prefix="ulmero-a11y-")
-        os.chmod(self.runtime.name, 0o700)
+        os.chmod(self.runtime.name, 0o700)  # the compositor's socket is private to this test
         os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
         self.groups = []
         try:
-            display = self._start("the X server", ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24",
-                                                   "-nolisten", "tcp", "-noreset"])
-            os.environ["DISPLAY"] = ":" + display
+            if WAYLAND:
+                # Nothing of the test's may reach an X server, the accessibility bus launcher included.
+                os.environ.pop("DISPLAY", None)
+                os.environ["WAYLAND_DISPLAY"] = self._start_compositor("ulmero-test")
+            else:
+                display = self._start("the X server", ["Xvfb", "-displayfd", "{fd}", "-screen", "0",
+                                                       "1280x1024x24", "-nolisten", "tcp", "-noreset"])
+                os.environ["DISPLAY"] = ":" + display
             os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._start(
                 "the D-Bus session", ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"])
         except BaseException:
@@ -120,7 +141,36 @@ class Session:
         os.close(write_end)
         return read_line(read_end, what)
 
+    def _start_compositor(self, name):
+        """Weston with no screen, its socket in the private runtime folder; it is ready once the socket
+        takes connections. No configuration file is read, and it never blanks or locks the screen."""
+        width, height = WAYLAND_SCREEN
+        log = os.path.join(self.runtime.name, "weston.log")
+        with open(log, "wb") as output:
+            process = subprocess.Popen(["weston", "--backend=headless-backend.so", "--use-pixman", f"--socket={name}",
+                                        f"--width={width}", f"--height={height}", "--no-config", "--idle-time=0"],
+                                       start_new_session=True, preexec_fn=end_with_this_process,
+                                       stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT)
+        self.groups.append(process)
+        path = os.path.join(self.runtime.name, name)
+
+        def takes_connections():
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+                try:
+                    probe.connect(path)
+                    return True
+                except OSError:
+                    return False
+
+        if not wait_for(lambda: process.poll() is not None or takes_connections()) or process.poll() is not None:
+            with open(log, errors="replace") as output:
+                raise RuntimeError("the Wayland compositor did not start:\n" + output.read())
+        return name
+
     def __exit__(self, *_):
+        # A test stopped from outside has had no time to end its program.
+        for program in PROGRAMS:
+            stop(program)
         for process in reversed(self.groups):
             try:
                 os.killpg(process.pid, signal.SIGTERM)
@@ -134,6 +184,17 @@ class Session:
         self.runtime.cleanup()
 
 
+def stop(program):
+    """Ends a program the tests started, by its process id: asked first, killed after the deadline."""
+    if program.poll() is None:
+        program.terminate()
+        try:
+            program.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+
+
 def answer(question, otherwise=None):
     """What an object says, or otherwise if it has gone meanwhile (a window that has just closed), as a
     screen reader takes it."""
@@ -141,6 +202,16 @@ def answer(question, otherwise=None):
         return question()
     except GLib.Error:
         return otherwise
+
+
+@functools.cache
+def accessibility_bus():
+    """A connection of the test's own to the accessibility bus, whose address the session bus tells."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    (address,) = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                   GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, int(WAIT * 1000), None).unpack()
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
 
 
 def wait_for(condition, timeout=WAIT):
@@ -156,24 +227,39 @@ def wait_for(condition, timeout=WAIT):
 
 class ScreenReaderTest(unittest.TestCase):
     def setUp(self):
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        environment = dict(os.environ, QT_QPA_PLATFORM="wayland" if WAYLAND else "xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            LC_ALL="C.UTF-8")  # results with "." for a decimal separator
-        self.program = subprocess.Popen([PROGRAM], env=environment, preexec_fn=end_with_this_process)
+        if WAYLAND and self.id().endswith(".test_exit_from_the_menu"):
+            # In the sanitizer build the program is checked for leaks when it ends by itself, as it does
+            # here only: the other tests stop it with a signal. The few leaks of Qt's Wayland plugin and
+            # of Mesa are suppressed by the functions on their stacks (tools/lsan.supp), which only the
+            # full unwinder sees; it makes every allocation slower, so the other tests do without it.
+            environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                                 "fast_unwind_on_malloc=0"]))
+        self.errors = tempfile.TemporaryFile()
+        self.addCleanup(self.errors.close)
+        self.program = subprocess.Popen([PROGRAM], env=environment, preexec_fn=end_with_this_process,
+                                        stdout=self.errors, stderr=self.errors)
+        PROGRAMS.append(self.program)
         self.addCleanup(self.stop_program)
         self.application = wait_for(self.find_application)
         self.assertIsNotNone(self.application, "Ulmero does not show on the accessibility bus")
         self.window = wait_for(lambda: self.find_window(TITLE))
         self.assertIsNotNone(self.window, f"no window called {TITLE!r}")
-        self.activate()
+        if KEYBOARD:
+            self.activate()
+
+    def tearDown(self):
+        # Whatever the desktop, the program says nothing: a warning from Qt or its platform plugin, or
+        # a report of the sanitizers, shows here.
+        self.stop_program()
+        self.errors.seek(0)
+        output = self.errors.read().decode(errors="replace")
+        self.assertFalse(output, f"the program wrote:\n{output}")
 
     def stop_program(self):
-        if self.program.poll() is None:
-            self.program.terminate()
-            try:
-                self.program.wait(timeout=WAIT)
-            except subprocess.TimeoutExpired:
-                self.program.kill()
-                self.program.wait()
+        stop(self.program)
 
     # Finding things as a screen reader does: by role and name, in the order they show on screen.
 
@@ -269,20 +355,37 @@ class ScreenReaderTest(unittest.TestCase):
     # Acting as a user of a screen reader does.
 
     def type_into(self, field, text):
-        if not self.has_state(self.window, Atspi.StateType.ACTIVE):
-            self.activate()  # the keys go to the window that has the keyboard
-        self.assertTrue(field.grab_focus(), f"{field.get_name()!r} does not take the focus")
-        Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+        """Key presses where there is a keyboard; else the text written through the field's editable
+        text, as a screen reader's user can without one."""
+        if KEYBOARD:
+            if not self.has_state(self.window, Atspi.StateType.ACTIVE):
+                self.activate()  # the keys go to the window that has the keyboard
+            self.assertTrue(field.grab_focus(), f"{field.get_name()!r} does not take the focus")
+            Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+        else:
+            self.assertTrue(field.set_text_contents(text), f"{field.get_name()!r} takes no text")
         shown = wait_for(lambda: field.get_text(0, -1) == text)
         self.assertTrue(shown, f"typed {text!r} into {field.get_name()!r}, which shows {field.get_text(0, -1)!r}")
 
-    def press(self, button):
+    def press(self, button, answers=True):
+        """Does the Press action of a button or a menu entry. An entry that opens a message box answers
+        only once the box has closed: for such an entry (answers=False) the request goes out on a
+        connection of the test's own, which does not wait for the answer."""
         with warnings.catch_warnings():
             # This version of the library has no other way to read the name of an action.
             warnings.simplefilter("ignore", DeprecationWarning)
             actions = [button.get_action_name(index) for index in range(button.get_n_actions())]
         self.assertIn("Press", actions, f"{button.get_name()!r} cannot be pressed")
-        self.assertTrue(button.do_action(actions.index("Press")))
+        if answers:
+            self.assertTrue(button.do_action(actions.index("Press")))
+            return
+        request = Gio.DBusMessage.new_method_call(button.app.bus_name, button.path, "org.a11y.atspi.Action",
+                                                  "DoAction")
+        request.set_body(GLib.Variant("(i)", (actions.index("Press"),)))
+        request.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+        bus = accessibility_bus()
+        bus.send_message(request, Gio.DBusSendMessageFlags.NONE)
+        bus.flush_sync(None)
 
     def assert_text(self, field, expected, why):
         shown = wait_for(lambda: field.get_text(0, -1) == expected)
@@ -297,10 +400,13 @@ class ScreenReaderTest(unittest.TestCase):
         if modifiers:
             Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
 
-    def choose_by_keys(self, menu_key, *steps):
-        """Opens a menu with Alt and its access key; then, step by step, waits for the step's entry to
-        have the focus and presses the step's key. The entries that open a message box are chosen so:
-        pressing them through their action gets no answer while the box is open."""
+    def choose(self, menu_key, *steps):
+        """Chooses the entry of the last step. From the keyboard where there is one: opens a menu with
+        Alt and its access key; then, step by step, waits for the step's entry to have the focus and
+        presses the step's key. Without a keyboard, through the entry's Press action."""
+        if not KEYBOARD:
+            self.press(self.menu_entry(*steps[-1][0]), answers=False)
+            return
         self.activate()
         self.keys(menu_key, modifiers=ALT)
         for path, key in steps:
@@ -319,11 +425,11 @@ class ScreenReaderTest(unittest.TestCase):
 
     def switch(self, language):
         if language == PORTUGUESE:
-            self.choose_by_keys("f", (("File", "Erase all fields"), "l"), (("File", "Languages", "Português"), RETURN))
+            self.choose("f", (("File", "Erase all fields"), "l"), (("File", "Languages", "Português"), RETURN))
             self.dismiss_message("Alerta", "O idioma foi mudado para Português")
         else:
-            self.choose_by_keys("f", (("File", "Erase all fields"), "l"), (("File", "Languages", "Português"), DOWN),
-                                (("File", "Languages", "English"), RETURN))
+            self.choose("f", (("File", "Erase all fields"), "l"), (("File", "Languages", "Português"), DOWN),
+                        (("File", "Languages", "English"), RETURN))
             self.dismiss_message("Alert", "The language has been changed to English")
 
     def convert_every_row(self, language):
@@ -343,6 +449,18 @@ class ScreenReaderTest(unittest.TestCase):
                 self.assertEqual(field.get_text(0, -1), typed)
 
     # The tests.
+
+    def test_opens_maximised(self):
+        if not WAYLAND:
+            self.skipTest("the X server has no window manager to maximise the window")
+
+        def size():
+            extents = self.window.get_extents(Atspi.CoordType.SCREEN)
+            return extents.width, extents.height
+
+        # The window fills the screen but for the shell's panel and the window's own decorations.
+        fills_the_screen = lambda: all(0 <= screen - side < 100 for side, screen in zip(size(), WAYLAND_SCREEN))
+        self.assertTrue(wait_for(fills_the_screen), f"the window is {size()} on a screen of {WAYLAND_SCREEN}")
 
     def test_every_row_converts_by_name_and_action(self):
         self.convert_every_row(ENGLISH)
@@ -364,7 +482,7 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertEqual(result.get_text(0, -1), expected, "panel 2 keeps its fields")
 
         # File, Erase all fields: every field is empty by the time the message shows.
-        self.choose_by_keys("f", (("File", "Erase all fields"), RETURN))
+        self.choose("f", (("File", "Erase all fields"), RETURN))
         self.assertIsNotNone(wait_for(lambda: self.find_window("Alert", Atspi.Role.ALERT)))
         for _, field, _, result, _, _ in rows[2:4]:
             self.assertEqual((field.get_text(0, -1), result.get_text(0, -1)), ("", ""), "erased before the message")
@@ -392,7 +510,8 @@ class ScreenReaderTest(unittest.TestCase):
         texts = [label.get_name() for label in self.descendants(about, Atspi.Role.LABEL)]
         self.assertTrue(any(ENGLISH_ABOUT in text for text in texts), texts)
         (ok,) = [b for b in self.descendants(about, Atspi.Role.PUSH_BUTTON) if b.get_name() == "OK"]
-        self.assertTrue(wait_for(lambda: self.has_state(ok, Atspi.StateType.FOCUSED)), "OK has no focus")
+        if KEYBOARD:
+            self.assertTrue(wait_for(lambda: self.has_state(ok, Atspi.StateType.FOCUSED)), "OK has no focus")
 
         # The Portuguese switch turns its text Portuguese at once; OK closes it.
         self.switch(PORTUGUESE)
@@ -405,8 +524,8 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_exit_from_the_menu(self):
         # Exit ends the program at once, and cleanly.
-        self.choose_by_keys("f", (("File", "Erase all fields"), DOWN), (("File", "Languages"), DOWN),
-                            (("File", "Exit"), RETURN))
+        self.choose("f", (("File", "Erase all fields"), DOWN), (("File", "Languages"), DOWN),
+                    (("File", "Exit"), RETURN))
         try:
             self.assertEqual(self.program.wait(timeout=WAIT), 0)
         except subprocess.TimeoutExpired:
@@ -414,14 +533,19 @@ class ScreenReaderTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["--wayland"]:
+        WAYLAND, KEYBOARD = True, False
+        sys.argv.pop(1)
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     PROGRAM = os.path.abspath(sys.argv.pop(1))
+    # Stopped from outside (as by a test driver's deadline), the test still stops what it started.
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
     with Session():
         import gi
 
         gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi, GLib
+        from gi.repository import Atspi, Gio, GLib
 
         Atspi.set_timeout(int(WAIT * 1000), int(WAIT * 1000))
         result = unittest.main(exit=False, verbosity=2).result
