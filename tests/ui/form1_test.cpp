@@ -359,18 +359,20 @@ void Form1Test::geometryInTwips() {
 }
 
 void Form1Test::coloursFollowTheLayoutAndThePalette() {
-    // A colour scheme unlike any fixed colour of the layout, so that role colours can be told apart.
+    // A colour scheme unlike any fixed colour of the layout, so that role colours can be told apart, and in
+    // which every fixed colour reads against the role colour it is drawn with, so that all show as written
+    // (the button face is light enough for the blue notice; schemes_test.cpp has those that do not read).
     const QPalette original = QApplication::palette();
     QPalette scheme = original;
     scheme.setColor(QPalette::Base, QColor(0x10, 0x20, 0x30));       // window background
     scheme.setColor(QPalette::Text, QColor(0x40, 0x50, 0x60));       // window text
-    scheme.setColor(QPalette::Button, QColor(0x70, 0x80, 0x90));     // button face
+    scheme.setColor(QPalette::Button, QColor(0xB0, 0xC0, 0xD0));     // button face
     scheme.setColor(QPalette::ButtonText, QColor(0xA0, 0xB0, 0xC0)); // button text
     QApplication::setPalette(scheme);
     const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
 
     const QImage shown = Client()->grab().toImage();
-    const QColor windowBackground(0x10, 0x20, 0x30), windowText(0x40, 0x50, 0x60), buttonFace(0x70, 0x80, 0x90);
+    const QColor windowBackground(0x10, 0x20, 0x30), windowText(0x40, 0x50, 0x60), buttonFace(0xB0, 0xC0, 0xD0);
     QCOMPARE(ShownAt(shown, {100, 25}), windowBackground);         // Text1
     QCOMPARE(ShownAt(shown, {100, 281}), QColor(Qt::white));       // Text17, &H00FFFFFF&
     QCOMPARE(ShownAt(shown, {480, 25}), QColor(0xC0, 0xC0, 0xC0)); // Text2, &H00C0C0C0&

@@ -27,8 +27,11 @@ using toolkit::kSystemWindowBackground;
 using toolkit::kSystemWindowText;
 using toolkit::Rect;
 
-constexpr Colour kWhite = Colour::Bgr(0x00FFFFFF);
-constexpr Colour kBlack = Colour::Bgr(0x00000000);
+// White and black are the window background and window text of a light scheme: the white fields of
+// panels 5 to 8 look like the fields above them, the black lines like the lines in window text. In a
+// scheme where they do not read, those roles take their place.
+constexpr Colour kWhite = Colour::Bgr(0x00FFFFFF).StandsFor(toolkit::ColourRole::WindowBackground);
+constexpr Colour kBlack = Colour::Bgr(0x00000000).StandsFor(toolkit::ColourRole::WindowText);
 constexpr Colour kLightGrey = Colour::Bgr(0x00C0C0C0);
 constexpr Colour kRed = Colour::Bgr(0x000000FF);
 constexpr Colour kBlue = Colour::Bgr(0x00C00000);

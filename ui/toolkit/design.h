@@ -46,6 +46,10 @@ enum class ColourRole {
 
 // A colour of the layout: either a fixed colour written &H00BBGGRR& (blue, green, red byte) or a role
 // of the colour scheme, resolved from the current palette.
+//
+// A fixed colour drawn with a role colour (white fields under the scheme's window text, a black line on
+// the window) is drawn as written wherever the pair reads; where it does not, as the role it stands for,
+// or lighter or darker (contrast.h).
 class Colour {
   public:
     constexpr Colour(ColourRole role) : role_(role) {}
@@ -53,8 +57,17 @@ class Colour {
     // &H00C00000& is written Colour::Bgr(0x00C00000): blue 192, green 0, red 0.
     static constexpr Colour Bgr(std::uint32_t bbggrr) { return Colour(bbggrr); }
 
+    // The fixed colour, standing for a role that it matches in a light scheme: white for the window
+    // background, where the layout means its white fields to look like the others.
+    constexpr Colour StandsFor(ColourRole role) const {
+        Colour result = *this;
+        result.standIn_ = role;
+        return result;
+    }
+
     constexpr bool IsRole() const { return role_.has_value(); }
     constexpr ColourRole Role() const { return *role_; }
+    constexpr std::optional<ColourRole> StandIn() const { return standIn_; }
     constexpr int Red() const { return static_cast<int>(bbggrr_ & 0xFFU); }
     constexpr int Green() const { return static_cast<int>((bbggrr_ >> 8U) & 0xFFU); }
     constexpr int Blue() const { return static_cast<int>((bbggrr_ >> 16U) & 0xFFU); }
@@ -63,6 +76,7 @@ class Colour {
     explicit constexpr Colour(std::uint32_t bbggrr) : bbggrr_(bbggrr) {}
 
     std::optional<ColourRole> role_;
+    std::optional<ColourRole> standIn_;
     std::uint32_t bbggrr_ = 0;
 };
 

@@ -39,11 +39,27 @@ void MapMissingFonts();
 // Keeps colours of widgets as the layout gives them: fixed colours as written, role colours from the
 // application's current palette, again after every change of it. A role colour in its own slot of the
 // palette (a button's face in Button) needs nothing: Qt keeps it so by itself.
+//
+// A fixed colour drawn with a role colour, a text on its background or a line beside the window, must
+// read in every scheme: at 4.5:1 for a text and 3:1 for a line (contrast.h). Wherever the pair reads it
+// is drawn as written, so that a scheme in which the layout reads shows it exactly; where it does not,
+// the role the fixed colour stands for takes its place if that reads, and otherwise the fixed colour
+// made lighter or darker by the least that reads (ReadableColour). That is judged in the active group of
+// the palette; the inactive and disabled groups, the scheme's dimmed variants, follow the judgement with
+// their own colours.
 class ColourBinder final : public QObject {
   public:
+    // The colour that a bound colour is drawn with, and the contrast the pair needs.
+    struct DrawnWith {
+        Colour colour;
+        QPalette::ColorRole slot; // where the widget's palette holds it
+        double ratio;
+    };
+
     explicit ColourBinder(QObject* parent);
 
-    void Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour);
+    void Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour,
+              std::optional<DrawnWith> drawnWith = std::nullopt);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,8 +69,17 @@ class ColourBinder final : public QObject {
         QPointer<QWidget> widget;
         QPalette::ColorRole slot;
         Colour colour;
+        std::optional<DrawnWith> drawnWith;
+    };
+    // The colours a bound fixed colour is judged with, in one group of the palette: the fixed colour
+    // itself, the role it stands for (if it stands for one) and the colour it is drawn with.
+    struct Candidates {
+        QColor fixed;
+        std::optional<QColor> standIn;
+        QColor against;
     };
     static void Apply(const Binding& binding);
+    static Candidates CandidatesIn(const Binding& binding, QPalette::ColorGroup group);
 
     std::vector<Binding> bindings_;
 };

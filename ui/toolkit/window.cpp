@@ -14,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "ui/toolkit/contrast.h"
 #include "ui/toolkit/picture_file.h"
 #include "ui/toolkit/widgets.h"
 
@@ -71,7 +72,7 @@ void Menu::AddEntry(ControlName name, std::string_view caption, std::function<vo
 
 Window::Window(const WindowDesign& design)
     : window_(std::make_unique<detail::TopLevel>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
-      clientHeight_(Pixels(design.clientHeight)) {
+      clientHeight_(Pixels(design.clientHeight)), background_(design.background) {
     window_->setObjectName(ToQString(design.name));
     window_->setWindowTitle(ToQString(design.caption));
     if (const QPixmap icon = detail::LoadPicture(ToQString(design.icon)); !icon.isNull()) {
@@ -112,8 +113,8 @@ void Window::AddTextField(const TextFieldDesign& design) {
     if (design.font) {
         field->setFont(detail::ToQFont(*design.font));
     }
-    colours_->Bind(field, QPalette::Base, design.background);
-    colours_->Bind(field, QPalette::Text, design.text);
+    colours_->Bind(field, QPalette::Base, design.background, {{design.text, QPalette::Text, kTextContrast}});
+    colours_->Bind(field, QPalette::Text, design.text, {{design.background, QPalette::Base, kTextContrast}});
     Place(field, design.name, Pixels(design.rect), true);
 }
 
@@ -123,8 +124,8 @@ void Window::AddButton(const ButtonDesign& design, std::function<void()> click) 
     if (design.font) {
         button->setFont(detail::ToQFont(*design.font));
     }
-    colours_->Bind(button, QPalette::Button, design.face);
-    colours_->Bind(button, QPalette::ButtonText, design.text);
+    colours_->Bind(button, QPalette::Button, design.face, {{design.text, QPalette::ButtonText, kTextContrast}});
+    colours_->Bind(button, QPalette::ButtonText, design.text, {{design.face, QPalette::Button, kTextContrast}});
     QObject::connect(button, &QPushButton::clicked, button, [click = std::move(click)] { click(); });
     Place(button, design.name, Pixels(design.rect), true);
 }
@@ -137,8 +138,8 @@ void Window::AddLabel(const LabelDesign& design) {
     label->setAlignment((design.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(design.wordWrap);
     label->setAutoFillBackground(true);
-    colours_->Bind(label, QPalette::WindowText, design.text);
-    colours_->Bind(label, QPalette::Window, design.background);
+    colours_->Bind(label, QPalette::WindowText, design.text, {{design.background, QPalette::Window, kTextContrast}});
+    colours_->Bind(label, QPalette::Window, design.background, {{design.text, QPalette::WindowText, kTextContrast}});
     Place(label, design.name, Pixels(design.rect), false);
 }
 
@@ -148,7 +149,8 @@ void Window::AddLine(const LineDesign& design) {
     const QRect bounds(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                        QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
     auto* line = new detail::LineWidget(from - bounds.topLeft(), to - bounds.topLeft(), client_);
-    colours_->Bind(line, QPalette::WindowText, design.colour);
+    // Drawn on the window's background, which the line's Window slot inherits.
+    colours_->Bind(line, QPalette::WindowText, design.colour, {{background_, QPalette::Window, kLineContrast}});
     Place(line, design.name, bounds, false);
 }
 

@@ -119,6 +119,7 @@ class Window {
     QWidget* lowestControl_ = nullptr; // the first control added that lies above labels and lines
     int clientWidth_;
     int clientHeight_;
+    Colour background_;
 };
 
 } // namespace ulmero::toolkit
