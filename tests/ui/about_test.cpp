@@ -119,8 +119,8 @@ const Transition kTransitions[] = {
 // rounded to the pixel.
 QPoint Centred(QSize client) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    return {static_cast<int>(std::lround((screen.width() * kTwips / 2.0 - client.width() * kTwips / 2.0) / kTwips)),
-            static_cast<int>(std::lround((screen.height() * kTwips / 2.0 - client.height() * kTwips / 2.0) / kTwips))};
+    return {layout::CentredEdge(screen.width(), client.width() * kTwips),
+            layout::CentredEdge(screen.height(), client.height() * kTwips)};
 }
 
 } // namespace

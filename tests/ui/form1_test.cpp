@@ -181,8 +181,7 @@ void Form1Test::startState() {
     // 640 gives -997.5.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const int outerHeight = 8070 + window->findChild<QMenuBar*>()->height() * kTwips;
-    const QPoint centred(static_cast<int>(std::lround((screen.width() * kTwips / 2.0 - 11595 / 2.0) / kTwips)),
-                         static_cast<int>(std::lround((screen.height() * kTwips / 2.0 - outerHeight / 2.0) / kTwips)));
+    const QPoint centred(layout::CentredEdge(screen.width(), 11595), layout::CentredEdge(screen.height(), outerHeight));
     QCOMPARE(window->normalGeometry(), QRect(centred, QSize(773, outerHeight / kTwips)));
     window->showNormal();
     QTRY_VERIFY(!window->windowState().testFlag(Qt::WindowMaximized));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -20,6 +21,14 @@ inline constexpr int kTwips = 15; // to the logical pixel
 inline QRect InTwips(const QWidget* control) {
     const QRect pixels = control->geometry();
     return {pixels.x() * kTwips, pixels.y() * kTwips, pixels.width() * kTwips, pixels.height() * kTwips};
+}
+
+// Where a window's Load puts one of its edges, in pixels: half the window's outer size taken from half
+// the screen's, in twips, passed on as a single and rounded to the pixel. 800 pixels and 11595 twips
+// give 6000 - 5797.5 = 202.5 twips; a screen smaller than the window gives a negative edge.
+inline int CentredEdge(int screenPixels, double outerTwips) {
+    const auto twips = static_cast<float>(screenPixels * kTwips / 2.0 - outerTwips / 2);
+    return static_cast<int>(std::lround(twips / kTwips));
 }
 
 // A control by its name in the window layout; members of control arrays carry their index.

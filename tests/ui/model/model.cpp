@@ -470,14 +470,9 @@ int DeleteLength(const QString& text, int position) {
 }
 
 QPoint AboutCentred(QSize screen) {
-    constexpr int kTwipsPerPixel = 15;
     constexpr double kWidth = 7515; // the client area of Form2, in twips; it has no menu bar
     constexpr double kHeight = 2085;
-    const auto edge = [](int screenPixels, double window) {
-        const auto twips = static_cast<float>(screenPixels * kTwipsPerPixel / 2.0 - window / 2);
-        return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-    };
-    return {edge(screen.width(), kWidth), edge(screen.height(), kHeight)};
+    return {layout::CentredEdge(screen.width(), kWidth), layout::CentredEdge(screen.height(), kHeight)};
 }
 
 QString AboutTexts::Check(const QString& shown, AboutText language) {
