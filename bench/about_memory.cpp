@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window opened from the Help menu and closed by its OK button, again and again, in the real
 // program's windows: how much memory the process holds as it goes. Every window is destroyed by its OK,
 // so nothing of it should stay. A benchmark, not a test; tools/bench-about builds it and runs it:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How fast Convert is, against two references run on the same texts in the same process:
 //
 //   floor   std::from_chars + std::to_chars alone: read the text, store the single, run the formula,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text of 1 MiB pasted into an input field of the real window, converted, and the window answering
 // again: how long each takes, on Qt's offscreen platform. A benchmark, not a test; run it by hand:
 //

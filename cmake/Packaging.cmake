@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: cpack -G DEB in a build tree configured with CMAKE_INSTALL_PREFIX=/usr (tools/package
 # does both). Its dependencies are found by dpkg-shlibdeps from the libraries the program links.
 set(CPACK_PACKAGE_NAME ulmero)

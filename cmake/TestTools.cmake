@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The programs the tests run besides the ones the build makes: found once, when the build is
 # configured, and named in the test that needs them. A test whose program is missing is not skipped:
 # it fails, and says which program is missing. tools/install-deps test installs every one of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sixteen conversions Ulmero offers and the one function that runs them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How Ulmero reads a number from the text of a field and writes a result back as text.
 //
 // Everything here is pure and locale-free: the only outside value is the decimal separator, which the

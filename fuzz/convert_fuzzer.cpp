@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as the text of an input field, through ParseNumber and all sixteen
 // conversions, with ".", "," or the two-byte U+066B as the separator (chosen by the input's length).
 // Built with AddressSanitizer and UndefinedBehaviorSanitizer; tools/fuzz builds and runs it.

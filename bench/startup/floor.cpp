@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of the start-up benchmark: a bare Qt 6 window with widgets of the same kinds and numbers as
 // Ulmero's main window (32 line edits, 24 push buttons, 18 labels, 13 lines, a menu bar), placed the
 // plainest way and left with Qt's defaults: no icon, no pictures, no fonts or colours of its own.

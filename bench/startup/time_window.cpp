@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times a program from its exec until its first window is mapped and painted on the X server in
 // $DISPLAY, then reads its resident memory once it has been idle for a while, and ends it.
 //

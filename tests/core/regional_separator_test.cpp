@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The separator comes from locales compiled for these tests into the folder named by LOCPATH.
 #include "core/conversions.h"
 #include "core/number_text.h"

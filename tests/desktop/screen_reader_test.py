@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Ulmero as a screen reader sees it, driven only through the accessibility interface (AT-SPI).
 
     /usr/bin/python3 screen_reader_test.py [--wayland] PROGRAM [unittest arguments]

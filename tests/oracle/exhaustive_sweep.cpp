@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every stored single, every conversion: the core against the oracle for all 2^32 bit patterns.
 //
 //    exhaustive_sweep                       all patterns, one thread per core

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/oracle/oracle.h"
 
 #include <gmp.h>

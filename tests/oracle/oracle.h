@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A second, deliberately different account of what every conversion must give, used only to check the
 // core. It shares nothing with the core but the names of the conversions and styles: the formulas are
 // written out again as plain expressions, and the result texts come from exact integer arithmetic on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The oracle checked on its own, against texts worked out by hand and against a slow rational
 // rounding, so that an agreement between it and the core means something.
 #include "tests/oracle/oracle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exhaustive sweep's checks on a sample that runs in seconds: the special values, every power of
 // two and of ten in the single range with their neighbours, and pseudo-random patterns from a fixed
 // seed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the core against the oracle for stored singles given by their bit patterns: the input text
 // for each pattern must read back as exactly that single, and every conversion of it must give the
 // oracle's text. Shared by the sampled sweep in the test suite and the exhaustive one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window: its design, its lifecycle through the menu entries that reach it, and what it does
 // to the program's running.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The contrast arithmetic behind the colour rule: WCAG's ratio, and the nearest colour of a hue that
 // reads against another.
 #include "ui/toolkit/contrast.h"

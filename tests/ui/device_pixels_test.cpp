@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on a real X server at a whole scale factor (QT_SCALE_FACTOR=2): in the server's own
 // pixels every part of the layout is exactly that many times its logical size, and in its place. The
 // other window tests measure in logical pixels, on Qt's offscreen platform.

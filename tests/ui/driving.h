@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Driving the windows as a user does: the menus from the keyboard, message boxes answered with OK, the
 // close box, and a guard for tests that run the program's event loop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as at start, for each test of a window: made, shown maximised and active; destroyed
 // after the test, and every window it made with it, so that the next test starts afresh.
 #pragma once

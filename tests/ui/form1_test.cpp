@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window driven as a user drives it: typing, clicking, Tab and Shift+Tab, closing.
 #include <QAccessible>
 #include <QApplication>

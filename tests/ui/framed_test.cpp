@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both windows on a real X server, as a window manager frames them (tests/run-on-xvfb --window-manager)
 // or with none: the whole window, frame included, is centred on the screen, the main window once
 // restored from maximised, the About window from the moment it is first mapped. Everything is read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The English and Portuguese switches, chosen from the File menu, against the caption table.
 #include <QAccessible>
 #include <QApplication>

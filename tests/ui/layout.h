@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's layout as the tests know it: its tables typed from the design, apart from the
 // program's own, so that a fault in the program's tables shows against them; and the unit of every
 // layout, the twip. Every window test reads these tables; none keeps a copy of its own.

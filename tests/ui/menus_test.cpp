@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu bar of the main window, driven from the keyboard: its tree, erasing all fields, and Exit.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window in a colour scheme as a desktop gives it to Qt programs, on a real X server: a platform
 // theme or a style, named by the test's environment (Qt's GTK theme with Adwaita dark, qt6ct with its
 // "darker" colours, adwaita-qt's white on black, or none: Qt's own light scheme). With a number typed

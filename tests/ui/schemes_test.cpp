@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour schemes: the colours every text and every line of both windows is drawn in, and how well each
 // reads, in a light, a dark and a high-contrast scheme and in odd ones, switched while the windows are
 // open. A light scheme shows the layout's colours exactly; in any scheme a text drawn in a fixed colour

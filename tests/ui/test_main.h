@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of a window test: QTEST_MAIN's, with the program's own application, which prepares at start
 // what the windows rely on (the stand-in faces, the window role for screen readers).
 #pragma once

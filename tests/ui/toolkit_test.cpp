@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windowing operations that the windows take from the toolkit, on small windows of their own.
 #include <QApplication>
 #include <QLineEdit>

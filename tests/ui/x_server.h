@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the X server itself shows of a window, read past Qt: its geometry and its pixels, in the
 // server's (device) pixels.
 #pragma once

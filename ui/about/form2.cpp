@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/about/form2.h"
 
 #include "ui/toolkit/design.h"

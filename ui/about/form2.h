@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form2, the About window: who made Ulmero and what for, with an OK button.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/languages/languages.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two caption languages of the panels, English and Portuguese, and the switches between them. No
 // language is recorded anywhere: the captions on screen are its only trace.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form1, the main window: eight conversion panels in a ruled frame, the picture strip, the notice and the
 // menu bar.
 #pragma once

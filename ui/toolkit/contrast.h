@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How well one colour reads against another, and the rule that keeps the layout's fixed colours
 // readable in any colour scheme. Plain arithmetic on 8-bit sRGB colours, without Qt.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What windows and their controls are made of, in the units of the window layouts: positions and sizes
 // in twips, colours written &H00BBGGRR& or named by a role of the colour scheme, fonts by face, points
 // and weight. Plain values, so that windows can be declared in constexpr tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside the toolkit: the frame a window manager puts around a window, known before the window is shown.
 #pragma once
 

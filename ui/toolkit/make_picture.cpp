@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Used by the build: turns an image file into a picture file that the toolkit paints without decoding.
 //   make_picture IMAGE PICTURE_FILE
 #include <QByteArray>

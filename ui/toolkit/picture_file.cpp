@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/toolkit/picture_file.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures as the program compiles them in: their pixels ready to paint, so that starting needs no image
 // decoder (finding Qt's image plugins and decoding the two PNG files took about 2 ms). A picture file holds
 // four 32-bit words in the machine's byte order: the text "ULPX", the width, the height and the QImage

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/toolkit/placement.h"
 
 #include "ui/toolkit/program.h"

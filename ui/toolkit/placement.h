@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the program's windows are put when they are made.
 #pragma once
 

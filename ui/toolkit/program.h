@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as a whole: its start and event loop, and what it takes from the platform beside its
 // windows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside the toolkit: layout values turned into Qt's, and the few widgets Qt lacks as they stand.
 #pragma once
 

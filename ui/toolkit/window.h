@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window of the program, declared control by control in the terms of its layout. The windows above
 // this layer never see Qt: they name controls and speak in twips; Widget() is there for tests.
 #pragma once

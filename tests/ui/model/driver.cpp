@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/ui/model/driver.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program, driven as a user drives it (keys to the focused window, mouse clicks on widgets, the
 // menus, the close boxes) and read back from its widgets. Nothing here knows how the program works inside.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What Ulmero's state is and how each thing a user does changes it, written down from how the program
 // is meant to behave, not from its code. The model test drives the real program with the same actions and
 // compares the two after every one.

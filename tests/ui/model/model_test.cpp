@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long random use of the real program, checked against the model after every action: the fields, the
 // captions, the About window, where the focus is, whether the program goes on. A difference prints the
 // seed, the step and the shortest sequence of actions found that still shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A user who does random things, in the proportions of ordinary use but with every kind of text: numbers
 // with signs, separators and exponents, "&H" and "&O" numbers, letters, spaces, text in other scripts,
 // control characters, long pasted texts.
