@@ -154,16 +154,26 @@ std::optional<FrameAsked> AskWindowManagerForFrame(QWidget& window) {
 
     // The window manager reckons the frame from the window's own hints, which Qt sets as it makes the
     // native window.
-    const auto client = static_cast<xcb_window_t>(window.winId());
+    const FrameAsked asked{static_cast<xcb_window_t>(window.winId()), *root, atoms->requestFrameExtents,
+                           atoms->frameExtents, std::chrono::steady_clock::now()};
+    AskAgain(asked);
+    return asked;
+}
+
+void AskAgain(const FrameAsked& asked) {
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) {
+        return;
+    }
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = client;
-    request.type = atoms->requestFrameExtents;
-    xcb_send_event(connection, 0, *root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    request.window = asked.window;
+    request.type = asked.request;
+    xcb_send_event(connection, 0, asked.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
-    return FrameAsked{client, atoms->frameExtents, std::chrono::steady_clock::now()};
 }
 
 std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& window) {

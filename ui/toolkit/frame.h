@@ -15,6 +15,8 @@ namespace ulmero::toolkit::detail {
 // A question put to the window manager about the frame of a window, not yet answered.
 struct FrameAsked {
     std::uint32_t window;   // the native window, on the X server
+    std::uint32_t root;     // its screen's root window, where the question goes
+    std::uint32_t request;  // the question
     std::uint32_t property; // where the answer comes
     std::chrono::steady_clock::time_point when;
 };
@@ -25,6 +27,10 @@ struct FrameAsked {
 // no window manager, or with one that does not offer to tell. Asking makes the window's native window
 // if it has none yet: from then on its position is that of its client area.
 std::optional<FrameAsked> AskWindowManagerForFrame(QWidget& window);
+
+// Puts the question once more, as it was put. A window manager that is starting takes the questions
+// of its first moments without answering them.
+void AskAgain(const FrameAsked& asked);
 
 // The answer, in logical pixels: the window manager answers while the window is being filled, and is
 // waited for only for a short, bounded time from the asking; none if it has not answered by then. Once

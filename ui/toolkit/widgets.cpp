@@ -159,6 +159,7 @@ namespace {
 // How long a show waits, from the asking, for a window manager that said it would tell the frame and has
 // not: one that is busy answers within a fraction of a second (and maps no window meanwhile).
 constexpr auto kLongestShowWait = std::chrono::seconds(2);
+constexpr auto kAskAgainEvery = std::chrono::milliseconds(100);
 
 } // namespace
 
@@ -202,6 +203,12 @@ void TopLevel::ShowWhenFramed(std::function<void()> show) {
         const bool first = !pendingShow_;
         pendingShow_ = std::move(show);
         if (first) {
+            // A window manager in its first moments takes questions without answering them: the question
+            // is put again now and then, until the answer comes.
+            AskAgain(*frameAsked_);
+            askingAgain_ = new QTimer(this);
+            QObject::connect(askingAgain_, &QTimer::timeout, this, [this] { AskAgain(*frameAsked_); });
+            askingAgain_->start(kAskAgainEvery);
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(frameAsked_->when + kLongestShowWait -
                                                                            std::chrono::steady_clock::now());
             QTimer::singleShot(std::max(left, std::chrono::milliseconds(0)), this, [this] { ShowNow(); });
@@ -230,6 +237,7 @@ void TopLevel::FrameKnownLate() {
 
 void TopLevel::ShowNow() {
     answerLate_ = false; // from now on the window manager places the window
+    delete std::exchange(askingAgain_, nullptr);
     if (auto show = std::exchange(pendingShow_, {})) {
         show();
     }

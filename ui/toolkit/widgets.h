@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -127,6 +128,7 @@ class TopLevel final : public QWidget {
     bool answerLate_ = false; // the frame was needed before the window manager told it
     std::function<void()> placeAgain_;
     std::function<void()> pendingShow_;
+    QTimer* askingAgain_ = nullptr; // while a show waits
 };
 
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.
