@@ -170,8 +170,7 @@ void AskAgain(const FrameAsked& asked) {
     request.format = 32;
     request.window = asked.window;
     request.type = asked.request;
-    xcb_send_event(connection, 0, asked.root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(connection, 0, asked.root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
 }
