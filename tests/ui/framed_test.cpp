@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: MIT
-// Both windows on a real X server, as a window manager frames them (tests/run-on-xvfb --window-manager)
-// or with none: the whole window, frame included, is centred on the screen, the main window once
-// restored from maximised, the About window from the moment it is first mapped. Everything is read
-// from the X server itself. The other window tests run on Qt's offscreen platform, which has no frames.
+// Both windows on a real X server, as a window manager frames them (tests/run-on-xvfb --window-manager),
+// as a busy one does, answering late (--held-window-manager), or with none: the whole window, frame
+// included, is centred on the screen at its design size, the main window once restored from maximised,
+// the About window from the moment it is first mapped, on every path of its life. Everything is read
+// from the X server itself, in its pixels, at any scale. The other window tests run on Qt's offscreen
+// platform, which has no frames.
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRect>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <signal.h>
 #include <thread>
+#include <vector>
 
+#include "driving.h"
 #include "tests/ui/layout.h"
 #include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
@@ -37,12 +45,52 @@ QString OffCentre(const QRect& framed) {
         .arg((2 * framed.y() + framed.height() - screen.height) / 2.0);
 }
 
-// Within a pixel of the screen's centre, both ways.
-bool Centred(const QRect& framed) {
+// Within a logical pixel of the screen's centre, both ways.
+bool Centred(const QRect& framed, int scale) {
     const x_server::Geometry screen = x_server::RootGeometry();
-    return std::abs(2 * framed.x() + framed.width() - screen.width) <= 2 &&
-           std::abs(2 * framed.y() + framed.height() - screen.height) <= 2;
+    return std::abs(2 * framed.x() + framed.width() - screen.width) <= 2 * scale &&
+           std::abs(2 * framed.y() + framed.height() - screen.height) <= 2 * scale;
 }
+
+// A busy desktop: the window manager handles nothing for a while, as when it is starved of the processor,
+// and so answers every request of that while late. It goes on by itself, whatever the test does meanwhile.
+class HeldWindowManager {
+  public:
+    HeldWindowManager() : process_(static_cast<pid_t>(qEnvironmentVariableIntValue("WINDOW_MANAGER_PID"))) {
+        if (process_ > 0 && kill(process_, SIGSTOP) == 0) {
+            resume_ = std::jthread([process = process_] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                kill(process, SIGCONT);
+            });
+        }
+    }
+    bool Held() const { return resume_.joinable(); }
+
+  private:
+    pid_t process_;
+    std::jthread resume_;
+};
+
+// What the user does on the way to an About window, and what the window manager does to it.
+enum class Step {
+    About,                // Help > About
+    Portuguese,           // File > Languages > Português, its message answered
+    Ok,                   // a click on OK, once the window shows
+    CloseByWindowManager, // the close box of its frame, once the window shows
+};
+
+struct AboutPath {
+    const char* name;
+    std::vector<Step> steps; // the last shows the About window that is measured
+};
+
+const AboutPath kAboutPaths[] = {
+    {"first open", {Step::About}},
+    {"after the Portuguese switch made it hidden", {Step::Portuguese, Step::About}},
+    {"reopened after OK", {Step::About, Step::Ok, Step::About}},
+    {"reopened after the window manager closed it", {Step::About, Step::CloseByWindowManager, Step::About}},
+    {"hidden again after OK", {Step::Portuguese, Step::About, Step::Ok, Step::Portuguese, Step::About}},
+};
 
 } // namespace
 
@@ -54,22 +102,33 @@ class FramedTest : public QObject {
     void cleanupTestCase();
 
     void restoredMainWindowIsCentred();
-    void aboutWindowIsCentredWhenFirstMapped();
+    void aboutWindowIsCentredOnEveryPath_data();
+    void aboutWindowIsCentredOnEveryPath();
 
   private:
     // Framed by the window manager, when one runs: then every side but the bottom of a normal window has
     // some frame (openbox gives it 1 pixel at the sides, 20 above and 5 below).
     bool Framed(unsigned long window) const { return !managed_ || x_server::FrameExtents(window).top > 0; }
+    // Handles the program's events until the window shows on the screen, in its frame if a window manager
+    // runs; false if it does not within 10 seconds. The window is looked at after each event handled, so
+    // that this is where it first showed.
+    bool WaitUntilShown(unsigned long window) const;
+    void Do(Step step);
 
     std::unique_ptr<ulmero::Form1> form_;
     bool managed_ = false;
+    bool held_ = false; // a busy window manager: it answers late
+    int scale_ = 1;     // device pixels to the logical one
 };
 
 void FramedTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     managed_ = x_server::WindowManagerRuns();
     QCOMPARE(managed_, qEnvironmentVariableIsSet("EXPECT_WINDOW_MANAGER"));
+    held_ = qEnvironmentVariableIsSet("EXPECT_HELD_WINDOW_MANAGER"); // held from before the test started
     form_ = std::make_unique<ulmero::Form1>();
+    scale_ = static_cast<int>(form_->Window().Widget()->devicePixelRatioF());
+    QCOMPARE(scale_, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") > 1 ? 2 : 1);
     form_->Show();
 }
 
@@ -77,13 +136,27 @@ void FramedTest::cleanupTestCase() {
     form_.reset();
 }
 
+bool FramedTest::WaitUntilShown(unsigned long window) const {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(x_server::Viewable(window) && Framed(window))) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void FramedTest::restoredMainWindowIsCentred() {
     QWidget* window = form_->Window().Widget();
     const unsigned long id = window->winId();
-    const QSize design(11595 / layout::kTwips, 8070 / layout::kTwips + window->findChild<QMenuBar*>()->height());
+    QTRY_VERIFY(x_server::Viewable(id)); // a busy window manager maps it late
+    const QSize design =
+        QSize(11595 / layout::kTwips, 8070 / layout::kTwips + window->findChild<QMenuBar*>()->height()) * scale_;
     if (managed_) {
         // The window manager maximises it; restored as its title bar's button does, it has its design size.
-        QTRY_VERIFY(x_server::Viewable(id) && x_server::WindowGeometry(id).width == x_server::RootGeometry().width);
+        QTRY_VERIFY(x_server::WindowGeometry(id).width == x_server::RootGeometry().width);
         QVERIFY(ToRect(x_server::WindowGeometry(id)).size() != design);
         x_server::Restore(id);
     } // with none, the window stays as Load placed it: the restored window is what shows
@@ -91,29 +164,80 @@ void FramedTest::restoredMainWindowIsCentred() {
 
     const QRect framed = ToRect(x_server::FramedGeometry(id));
     qInfo("Form1 restored, %s", qPrintable(OffCentre(framed)));
-    QVERIFY2(Centred(framed), qPrintable(OffCentre(framed)));
+    QVERIFY2(Centred(framed, scale_), qPrintable(OffCentre(framed)));
 }
 
-void FramedTest::aboutWindowIsCentredWhenFirstMapped() {
-    form_->Window().Widget()->findChild<QAction*>(QStringLiteral("About"))->trigger();
-    const ulmero::Form2& about = form_->About();
+void FramedTest::Do(Step step) {
+    ulmero::Form2& about = form_->About();
+    // Under a busy window manager, each About window is made while it answers nothing.
+    std::unique_ptr<HeldWindowManager> busy;
+    if (held_ && about.Window() == nullptr && (step == Step::About || step == Step::Portuguese)) {
+        busy = std::make_unique<HeldWindowManager>();
+        QVERIFY(busy->Held());
+    }
+    QWidget* main = form_->Window().Widget();
+    switch (step) {
+    case Step::About:
+        main->findChild<QAction*>(QStringLiteral("About"))->trigger();
+        QCOMPARE(about.CurrentState(), ulmero::Form2::State::Shown);
+        break;
+    case Step::Portuguese: {
+        const driving::MessageAnswerer answerer;
+        main->findChild<QAction*>(QStringLiteral("Port"))->trigger();
+        QCOMPARE(answerer.Shown().size(), std::size_t{1});
+        QVERIFY(about.CurrentState() != ulmero::Form2::State::None);
+        break;
+    }
+    case Step::Ok:
+    case Step::CloseByWindowManager: {
+        QVERIFY(about.Window() != nullptr);
+        QWidget* window = about.Window()->Widget();
+        QVERIFY2(WaitUntilShown(window->winId()), "the About window did not show");
+        if (step == Step::Ok) {
+            QTest::mouseClick(driving::Find<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+        } else {
+            x_server::CloseByWindowManager(window->winId());
+        }
+        QTRY_COMPARE(about.CurrentState(), ulmero::Form2::State::None);
+        driving::FinishClosing();
+        break;
+    }
+    }
+}
+
+void FramedTest::aboutWindowIsCentredOnEveryPath_data() {
+    QTest::addColumn<int>("path");
+    for (std::size_t path = 0; path < std::size(kAboutPaths); ++path) {
+        QTest::newRow(kAboutPaths[path].name) << static_cast<int>(path);
+    }
+}
+
+void FramedTest::aboutWindowIsCentredOnEveryPath() {
+    QFETCH(int, path);
+    const AboutPath& steps = kAboutPaths[path];
+    if (!managed_ && std::ranges::count(steps.steps, Step::CloseByWindowManager) > 0) {
+        QSKIP("no window manager to close the window");
+    }
+    ulmero::Form2& about = form_->About();
+    if (about.Window() != nullptr) {
+        about.Window()->Close(); // from the path before
+        driving::FinishClosing();
+    }
+    for (const Step step : steps.steps) {
+        Do(step);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+
+    // Where the window first shows, and that it stays there.
     QVERIFY(about.Window() != nullptr);
     const unsigned long id = about.Window()->Widget()->winId();
-
-    // Where the window first shows: the X server is asked every millisecond from the moment the window
-    // was shown, without the program handling an event meanwhile, so that a move it made on learning of
-    // the frame would come too late for this first look.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(x_server::Viewable(id) && Framed(id))) {
-        QVERIFY2(std::chrono::steady_clock::now() < giveUp, "the About window was not mapped");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    QVERIFY2(WaitUntilShown(id), "the About window did not show");
     const QRect first = ToRect(x_server::FramedGeometry(id));
-    qInfo("Form2 first mapped, %s", qPrintable(OffCentre(first)));
-    QCOMPARE(ToRect(x_server::WindowGeometry(id)).size(), QSize(7515 / layout::kTwips, 2085 / layout::kTwips));
-    QVERIFY2(Centred(first), qPrintable(OffCentre(first)));
-
-    // And there it stays.
+    qInfo("Form2 %s, first mapped %s", steps.name, qPrintable(OffCentre(first)));
+    QCOMPARE(ToRect(x_server::WindowGeometry(id)).size(), QSize(7515 / layout::kTwips, 2085 / layout::kTwips) * scale_);
+    QVERIFY2(Centred(first, scale_), qPrintable(OffCentre(first)));
     QTest::qWait(500);
     QCOMPARE(ToRect(x_server::FramedGeometry(id)), first);
 }

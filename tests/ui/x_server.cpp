@@ -125,4 +125,18 @@ void Restore(unsigned long window) {
     XSync(display.get(), False);
 }
 
+void CloseByWindowManager(unsigned long window) {
+    const auto display = Open();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display.get(), "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // from a pager or the like: the user's own choice
+    XSendEvent(display.get(), DefaultRootWindow(display.get()), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display.get(), False);
+}
+
 } // namespace x_server

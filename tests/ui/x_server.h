@@ -47,5 +47,7 @@ Geometry RootGeometry();
 bool WindowManagerRuns();
 // Asks the window manager to restore the maximised window, as its title bar's button does.
 void Restore(unsigned long window);
+// Asks the window manager to close the window, as its close box does.
+void CloseByWindowManager(unsigned long window);
 
 } // namespace x_server

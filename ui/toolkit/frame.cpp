@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/toolkit/frame.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -11,6 +15,8 @@
 #include <optional>
 #include <span>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace ulmero::toolkit::detail {
@@ -148,22 +154,31 @@ std::optional<FrameAsked> AskWindowManagerForFrame(QWidget& window) {
 
     // The window manager reckons the frame from the window's own hints, which Qt sets as it makes the
     // native window.
-    const auto client = static_cast<xcb_window_t>(window.winId());
+    const FrameAsked asked{static_cast<xcb_window_t>(window.winId()), *root, atoms->requestFrameExtents,
+                           atoms->frameExtents, std::chrono::steady_clock::now()};
+    AskAgain(asked);
+    return asked;
+}
+
+void AskAgain(const FrameAsked& asked) {
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) {
+        return;
+    }
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = client;
-    request.type = atoms->requestFrameExtents;
-    xcb_send_event(connection, 0, *root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    request.window = asked.window;
+    request.type = asked.request;
+    xcb_send_event(connection, 0, asked.root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
-    return FrameAsked{client, atoms->frameExtents, std::chrono::steady_clock::now()};
 }
 
-QMarginsF FrameAnswer(const FrameAsked& asked, const QWidget& window) {
+std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& window) {
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {
-        return {};
+        return std::nullopt;
     }
     // The answer is the window's _NET_FRAME_EXTENTS: left, right, top and bottom, in the server's pixels.
     // It is looked for at least once, however long ago the question was put.
@@ -176,10 +191,85 @@ QMarginsF FrameAnswer(const FrameAsked& asked, const QWidget& window) {
             return QMarginsF(sides[0] / ratio, sides[2] / ratio, sides[1] / ratio, sides[3] / ratio);
         }
         if (std::chrono::steady_clock::now() >= giveUp) {
-            return {};
+            return std::nullopt;
         }
         std::this_thread::sleep_for(kPollInterval);
     }
+}
+
+namespace {
+
+// The events of the X server that concern asked windows, seen as Qt receives them and before it handles
+// them.
+class FrameWatcher final : public QAbstractNativeEventFilter {
+  public:
+    struct Watched {
+        std::uint32_t property;
+        QPointer<QObject> context;
+        std::function<void()> answered;
+        bool framed = false; // in the window manager's frame: from now on its events say where the window is
+    };
+
+    static FrameWatcher& Instance() {
+        static FrameWatcher* watcher = [] {
+            auto* created = new FrameWatcher; // the program's one application keeps it to its end
+            QCoreApplication::instance()->installNativeEventFilter(created);
+            return created;
+        }();
+        return *watcher;
+    }
+
+    void Watch(std::uint32_t window, Watched watched) { watched_.insert_or_assign(window, std::move(watched)); }
+    void Stop(std::uint32_t window) { watched_.erase(window); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+        if (watched_.empty() || eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const bool synthetic = (event->response_type & 0x80) != 0;
+        switch (event->response_type & 0x7f) {
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            const auto watched = watched_.find(configure->window);
+            return synthetic && watched != watched_.end() && !watched->second.framed;
+        }
+        case XCB_REPARENT_NOTIFY: {
+            const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+            if (const auto watched = watched_.find(reparent->window); watched != watched_.end()) {
+                watched->second.framed = true;
+            }
+            return false;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            const auto watched = watched_.find(property->window);
+            if (watched != watched_.end() && property->atom == watched->second.property &&
+                property->state == XCB_PROPERTY_NEW_VALUE && watched->second.answered) {
+                // Run once Qt has handled the events at hand, not in the middle of them.
+                if (QObject* context = watched->second.context) {
+                    QTimer::singleShot(0, context, std::exchange(watched->second.answered, {}));
+                }
+            }
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+  private:
+    std::unordered_map<std::uint32_t, Watched> watched_;
+};
+
+} // namespace
+
+void WatchFrame(const FrameAsked& asked, QObject* context, std::function<void()> answered) {
+    FrameWatcher::Instance().Watch(asked.window, {asked.property, context, std::move(answered)});
+}
+
+void StopWatchingFrame(const FrameAsked& asked) {
+    FrameWatcher::Instance().Stop(asked.window);
 }
 
 } // namespace ulmero::toolkit::detail

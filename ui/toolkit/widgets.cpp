@@ -9,7 +9,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "ui/toolkit/contrast.h"
 
@@ -150,8 +154,26 @@ void TopLevel::closeEvent(QCloseEvent* event) {
     closing_ = false;
 }
 
+namespace {
+
+// How long a show waits, from the asking, for a window manager that said it would tell the frame and has
+// not: one that is busy answers within a fraction of a second (and maps no window meanwhile).
+constexpr auto kLongestShowWait = std::chrono::seconds(2);
+constexpr auto kAskAgainEvery = std::chrono::milliseconds(100);
+
+} // namespace
+
+TopLevel::~TopLevel() {
+    if (frameAsked_) {
+        StopWatchingFrame(*frameAsked_);
+    }
+}
+
 void TopLevel::AskForFrame() {
     frameAsked_ = AskWindowManagerForFrame(*this);
+    if (frameAsked_) {
+        WatchFrame(*frameAsked_, this, [this] { FrameKnownLate(); });
+    }
 }
 
 QMarginsF TopLevel::FrameToCome() {
@@ -159,9 +181,66 @@ QMarginsF TopLevel::FrameToCome() {
         return {};
     }
     if (!frameToCome_) {
-        frameToCome_ = frameAsked_ ? FrameAnswer(*frameAsked_, *this) : QMarginsF{};
+        const std::optional<QMarginsF> answer = frameAsked_ ? FrameAnswer(*frameAsked_, *this) : std::nullopt;
+        answerLate_ = frameAsked_ && !answer;
+        frameToCome_ = answer.value_or(QMarginsF{});
     }
     return *frameToCome_;
+}
+
+void TopLevel::OnFrameKnownLate(std::function<void()> placeAgain) {
+    placeAgain_ = std::move(placeAgain);
+}
+
+void TopLevel::ShowWhenFramed(std::function<void()> show) {
+    FrameToCome(); // settles whether the answer is late
+    if (answerLate_ && !isVisible()) {
+        if (const std::optional<QMarginsF> answer = FrameAnswer(*frameAsked_, *this)) {
+            pendingShow_ = std::move(show);
+            FrameKnownLate(); // it came meanwhile, its event not yet handled
+            return;
+        }
+        const bool first = !pendingShow_;
+        pendingShow_ = std::move(show);
+        if (first) {
+            // A window manager in its first moments takes questions without answering them: the question
+            // is put again now and then, until the answer comes.
+            AskAgain(*frameAsked_);
+            askingAgain_ = new QTimer(this);
+            QObject::connect(askingAgain_, &QTimer::timeout, this, [this] { AskAgain(*frameAsked_); });
+            askingAgain_->start(kAskAgainEvery);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(frameAsked_->when + kLongestShowWait -
+                                                                           std::chrono::steady_clock::now());
+            QTimer::singleShot(std::max(left, std::chrono::milliseconds(0)), this, [this] { ShowNow(); });
+        }
+        return;
+    }
+    pendingShow_ = std::move(show);
+    ShowNow();
+}
+
+void TopLevel::FrameKnownLate() {
+    if (!answerLate_ || isVisible()) {
+        return; // answered in time, or too late to matter: the window manager has placed the window
+    }
+    const std::optional<QMarginsF> answer = FrameAnswer(*frameAsked_, *this);
+    if (!answer) {
+        return;
+    }
+    answerLate_ = false;
+    frameToCome_ = *answer;
+    if (placeAgain_) {
+        placeAgain_();
+    }
+    ShowNow();
+}
+
+void TopLevel::ShowNow() {
+    answerLate_ = false; // from now on the window manager places the window
+    delete std::exchange(askingAgain_, nullptr);
+    if (auto show = std::exchange(pendingShow_, {})) {
+        show();
+    }
 }
 
 void CaptionButton::SetCaption(const QString& caption) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -92,21 +93,42 @@ class TopLevel final : public QWidget {
     void OnClose(std::function<void()> closed) { closed_ = std::move(closed); }
     // True while the close is being handled: the widget must outlive it.
     bool Closing() const { return closing_; }
+    ~TopLevel() override;
+
     // Asks the window manager for the frame it will put around the window, once the window's flags are
     // set; the answer is read when first needed.
     void AskForFrame();
     // Until the window is first shown, the frame the window manager will put around it (none where it
-    // cannot tell); none once it is shown, when Qt's frame geometry holds the real frame.
+    // cannot tell, or has not told by the time the answer is first needed); none once it is shown, when
+    // Qt's frame geometry holds the real frame.
     QMarginsF FrameToCome();
+
+    // Where the window manager had not answered by the time the frame was first needed, `placeAgain` runs
+    // once it answers while the window is not yet shown: FrameToCome() then gives the frame it told.
+    void OnFrameKnownLate(std::function<void()> placeAgain);
+    // Runs `show` now; or, while the window manager has not yet told the frame it was asked for, once it
+    // tells (after `placeAgain`), and at the latest a little while after the asking. The window manager
+    // handles its requests in turn, so it would answer before it could map the window anyway: the window
+    // shows no later for that, and shows where it belongs.
+    void ShowWhenFramed(std::function<void()> show);
+    // Whether a show is waiting for the window manager's answer.
+    bool ShowPending() const { return static_cast<bool>(pendingShow_); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void FrameKnownLate();
+    void ShowNow();
+
     std::function<void()> closed_;
     bool closing_ = false;
     std::optional<FrameAsked> frameAsked_;
     std::optional<QMarginsF> frameToCome_;
+    bool answerLate_ = false; // the frame was needed before the window manager told it
+    std::function<void()> placeAgain_;
+    std::function<void()> pendingShow_;
+    QTimer* askingAgain_ = nullptr; // while a show waits
 };
 
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.

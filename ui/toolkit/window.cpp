@@ -276,18 +276,24 @@ void Window::SetTop(float twips) {
     window_->move(window_->pos().x(), Pixels(twips + window_->FrameToCome().top() * kTwipsPerPixel));
 }
 
+void Window::OnFrameKnownLate(std::function<void()> placeAgain) {
+    window_->OnFrameKnownLate(std::move(placeAgain));
+}
+
 void Window::Show() {
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    window_->ShowWhenFramed([window = window_.get()] {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
 }
 
 void Window::ShowMaximised() {
-    window_->showMaximized();
+    window_->ShowWhenFramed([window = window_.get()] { window->showMaximized(); });
 }
 
 bool Window::IsShown() const {
-    return window_->isVisible();
+    return window_->isVisible() || window_->ShowPending();
 }
 
 void Window::Close() {

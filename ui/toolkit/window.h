@@ -91,8 +91,15 @@ class Window {
     void SetLeft(float twips);
     void SetTop(float twips);
 
+    // Runs `placeAgain` if the window manager tells the frame only after the edges were first read or
+    // set, and before the window is shown: then the outer edges and size read and set in it include the
+    // frame it told. A window being shown waits for that answer (Show).
+    void OnFrameKnownLate(std::function<void()> placeAgain);
+
     // Shows the window in its normal state and brings it to the front; a window that is shown already
-    // keeps its place and size.
+    // keeps its place and size. Where the window manager has been asked for the frame and has not yet
+    // answered, the window shows once it answers (it would not map the window before), and at the latest
+    // two seconds after the window was made; it counts as shown from now on.
     void Show();
     void ShowMaximised();
     bool IsShown() const;
