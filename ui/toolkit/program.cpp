@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ui/toolkit/design.h"
+#include "ui/toolkit/display.h"
 #include "ui/toolkit/widgets.h"
 
 namespace ulmero::toolkit {
@@ -39,6 +42,22 @@ QSize ScreenSize() {
     return screen == nullptr ? QSize() : screen->geometry().size();
 }
 
+// Without a display Qt aborts in QApplication's constructor, with a core dump: the program says so in one
+// line and ends with a failure status instead. Checked before Qt starts, at the cost of one connection.
+void RequireDisplay(int argc, char** argv) {
+    bool missing = false;
+    {
+        const std::string line = detail::MissingDisplay(argc, argv);
+        missing = !line.empty();
+        if (missing) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
+    }
+    if (missing) {
+        std::exit(1);
+    }
+}
+
 } // namespace
 
 struct Application::Impl {
@@ -47,7 +66,7 @@ struct Application::Impl {
 };
 
 Application::Application(int& argc, char** argv, std::string_view desktopFileName)
-    : impl_(std::make_unique<Impl>(argc, argv)) {
+    : impl_((RequireDisplay(argc, argv), std::make_unique<Impl>(argc, argv))) {
     QGuiApplication::setDesktopFileName(detail::ToQString(desktopFileName));
     QAccessible::installFactory(WindowAccessible);
     detail::MapMissingFonts();
