@@ -61,8 +61,9 @@ std::vector<std::string_view> Platforms(int argc, char** argv) {
     return platforms;
 }
 
-// An X server at the display the xcb platform opens; what stands in the way otherwise.
-std::string ReachX11(int argc, char** argv, bool& reached) {
+// An X server at the display the xcb platform opens, whose connection is kept in `held`; what stands in
+// the way otherwise.
+std::string ReachX11(int argc, char** argv, std::shared_ptr<void>& held) {
     std::string display(Argument(argc, argv, "display"));
     if (display.empty()) {
         display = Environment("DISPLAY");
@@ -71,8 +72,11 @@ std::string ReachX11(int argc, char** argv, bool& reached) {
         return "X11: DISPLAY is not set";
     }
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
+    if (xcb_connection_has_error(connection) == 0) {
+        held.reset(connection, [](void* open) { xcb_disconnect(static_cast<xcb_connection_t*>(open)); });
+    } else {
+        xcb_disconnect(connection);
+    }
     return "X11: cannot connect to \"" + display + "\"";
 }
 
@@ -110,7 +114,8 @@ std::string ReachWayland(bool& reached) {
 
 } // namespace
 
-std::string MissingDisplay(int argc, char** argv) {
+DisplaySearch FindDisplay(int argc, char** argv) {
+    DisplaySearch search;
     std::string tried;
     std::string remedies;
     for (const std::string_view platform : Platforms(argc, argv)) {
@@ -118,7 +123,8 @@ std::string MissingDisplay(int argc, char** argv) {
         std::string failure;
         std::string_view remedy;
         if (platform == "xcb") {
-            failure = ReachX11(argc, argv, reached);
+            failure = ReachX11(argc, argv, search.connection);
+            reached = search.connection != nullptr;
             remedy = "DISPLAY to a running X server (ssh -X forwards one)";
         } else if (platform.starts_with("wayland")) {
             failure = ReachWayland(reached);
@@ -127,7 +133,7 @@ std::string MissingDisplay(int argc, char** argv) {
             reached = true; // a platform that needs no display server, or one Qt alone knows
         }
         if (reached) {
-            return {};
+            return search;
         }
         tried += (tried.empty() ? "" : "; ") + failure;
         if (remedies.find(remedy) == std::string::npos) {
@@ -135,15 +141,16 @@ std::string MissingDisplay(int argc, char** argv) {
         }
     }
     if (tried.empty()) {
-        return {}; // no platform named at all: Qt's to report
+        return search; // no platform named at all: Qt's to report
     }
     std::string_view program = argc > 0 && argv[0] != nullptr ? argv[0] : "";
     if (const auto slash = program.rfind('/'); slash != std::string_view::npos) {
         program.remove_prefix(slash + 1);
     }
     const std::string name(program.empty() ? std::string_view("the program") : program);
-    return name + ": no display to open a window on (" + tried + "); start " + name +
-           " in a desktop session, or set " + remedies;
+    search.missing = name + ": no display to open a window on (" + tried + "); start " + name +
+                     " in a desktop session, or set " + remedies;
+    return search;
 }
 
 } // namespace ulmero::toolkit::detail

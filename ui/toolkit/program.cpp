@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "ui/toolkit/design.h"
 #include "ui/toolkit/display.h"
@@ -43,30 +45,28 @@ QSize ScreenSize() {
 }
 
 // Without a display Qt aborts in QApplication's constructor, with a core dump: the program says so in one
-// line and ends with a failure status instead. Checked before Qt starts, at the cost of one connection.
-void RequireDisplay(int argc, char** argv) {
-    bool missing = false;
-    {
-        const std::string line = detail::MissingDisplay(argc, argv);
-        missing = !line.empty();
-        if (missing) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
+// line and ends with a failure status instead. Gives the connection to the display found, to be held
+// until Qt has its own.
+std::shared_ptr<void> RequireDisplay(int argc, char** argv) {
+    detail::DisplaySearch search = detail::FindDisplay(argc, argv);
+    if (search.missing.empty()) {
+        return std::move(search.connection);
     }
-    if (missing) {
-        std::exit(1);
-    }
+    std::fprintf(stderr, "%s\n", search.missing.c_str());
+    search = {};
+    std::exit(1);
 }
 
 } // namespace
 
 struct Application::Impl {
-    Impl(int& argc, char** argv) : application(argc, argv) {}
+    Impl(int& argc, char** argv) : display(RequireDisplay(argc, argv)), application(argc, argv) { display.reset(); }
+    std::shared_ptr<void> display; // first: looked for before Qt starts
     QApplication application;
 };
 
 Application::Application(int& argc, char** argv, std::string_view desktopFileName)
-    : impl_((RequireDisplay(argc, argv), std::make_unique<Impl>(argc, argv))) {
+    : impl_(std::make_unique<Impl>(argc, argv)) {
     QGuiApplication::setDesktopFileName(detail::ToQString(desktopFileName));
     QAccessible::installFactory(WindowAccessible);
     detail::MapMissingFonts();
