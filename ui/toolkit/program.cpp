@@ -6,8 +6,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "ui/toolkit/design.h"
+#include "ui/toolkit/display.h"
 #include "ui/toolkit/widgets.h"
 
 namespace ulmero::toolkit {
@@ -39,10 +44,24 @@ QSize ScreenSize() {
     return screen == nullptr ? QSize() : screen->geometry().size();
 }
 
+// Without a display Qt aborts in QApplication's constructor, with a core dump: the program says so in one
+// line and ends with a failure status instead. Gives the connection to the display found, to be held
+// until Qt has its own.
+std::shared_ptr<void> RequireDisplay(int argc, char** argv) {
+    detail::DisplaySearch search = detail::FindDisplay(argc, argv);
+    if (search.missing.empty()) {
+        return std::move(search.connection);
+    }
+    std::fprintf(stderr, "%s\n", search.missing.c_str());
+    search = {};
+    std::exit(1);
+}
+
 } // namespace
 
 struct Application::Impl {
-    Impl(int& argc, char** argv) : application(argc, argv) {}
+    Impl(int& argc, char** argv) : display(RequireDisplay(argc, argv)), application(argc, argv) { display.reset(); }
+    std::shared_ptr<void> display; // first: looked for before Qt starts
     QApplication application;
 };
 
