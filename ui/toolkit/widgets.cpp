@@ -4,14 +4,23 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QToolTip>
 #include <cmath>
+#include <string>
 
 #include "ui/toolkit/contrast.h"
+#include "ui/toolkit/shown_number.h"
 
 namespace ulmero::toolkit::detail {
 
@@ -164,6 +173,137 @@ QMarginsF TopLevel::FrameToCome() {
     return *frameToCome_;
 }
 
+namespace {
+
+// A line edit's own margins around its text, inside the style's text area: 2 pixels at either side.
+constexpr int kLineEditMargin = 2;
+
+// A font smaller than the field's may show a result no smaller than this much of it: below, digits
+// blur into each other at the layout's 8 points.
+constexpr double kSmallestShare = 0.5;
+constexpr double kPointStep = 0.25;
+
+Rgb ToRgb(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+QColor ToQColor(Rgb colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+
+} // namespace
+
+TextField::TextField(bool result, QWidget* parent) : QLineEdit(parent), result_(result) {}
+
+bool TextField::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && result_) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (ShownInstead()) {
+            QToolTip::showText(help->globalPos(), text(), this);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::Polish) {
+        KeepTheFrameForTheText(); // after the style's own polish, which may set text margins
+    }
+    return handled;
+}
+
+void TextField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) {
+        KeepTheFrameForTheText();
+    }
+}
+
+void TextField::KeepTheFrameForTheText() {
+    if (textMargins() != QMargins()) {
+        setTextMargins(QMargins());
+    }
+}
+
+QRect TextField::TextArea() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+}
+
+std::optional<TextField::Shown> TextField::ShownInstead() const {
+    if (!result_ || hasFocus()) {
+        return std::nullopt;
+    }
+    // A text fits where a line edit shows it whole: within its text area, less its own margins, with a
+    // pixel to spare for a cursor after the text.
+    const int room = TextArea().width() - 2 * kLineEditMargin;
+    const auto fitsIn = [room](const QFont& font, const QString& shown) {
+        return qRound(QFontMetricsF(font).horizontalAdvance(shown)) + 1 <= room;
+    };
+    const QFont own = font();
+    // A whole number written with an exponent takes the regional separator: the one the result styles
+    // other than the inches to centimeters one write, and the one its reader reads a separator as.
+    const ShownNumber shown = NumberAsShown(
+        text().toStdString(),
+        [&](std::string_view candidate) {
+            return fitsIn(own, QString::fromUtf8(candidate.data(), static_cast<qsizetype>(candidate.size())));
+        },
+        QLocale::system().decimalPoint().toStdString());
+    switch (shown.way) {
+    case ShownNumber::Way::Whole:
+        return std::nullopt;
+    case ShownNumber::Way::Shortened:
+        return Shown{QString::fromStdString(shown.text), own};
+    case ShownNumber::Way::Smaller: {
+        // The largest size, by quarter points, at which the whole text fits.
+        const bool inPoints = own.pointSizeF() > 0;
+        const double full = inPoints ? own.pointSizeF() : own.pixelSize();
+        const double width = QFontMetricsF(own).horizontalAdvance(text());
+        QFont smaller = own;
+        for (double size = std::floor(full * room / width / kPointStep) * kPointStep; size >= full * kSmallestShare;
+             size -= kPointStep) {
+            if (inPoints) {
+                smaller.setPointSizeF(size);
+            } else {
+                smaller.setPixelSize(static_cast<int>(size));
+            }
+            if (fitsIn(smaller, text())) {
+                return Shown{text(), smaller};
+            }
+        }
+        break; // none that reads: typed into the field, for no result is as long
+    }
+    case ShownNumber::Way::NotANumber:
+        break;
+    }
+    return Shown{QFontMetrics(own).elidedText(text(), Qt::ElideRight, room - 1), own};
+}
+
+void TextField::paintEvent(QPaintEvent* event) {
+    const std::optional<Shown> shown = ShownInstead();
+    if (!shown) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // The field as a line edit draws it, with the text shown in the place of its own: centred in the
+    // text area and after the line edit's margin, as a line edit holding that text in that font draws it.
+    // The field has no focus: there is no cursor, and no selection shows.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect area = TextArea();
+    painter.setClipRect(area);
+    const QFontMetrics metrics(shown->font);
+    const int top = area.y() + (area.height() - metrics.height() + 1) / 2;
+    painter.setFont(shown->font);
+    painter.setPen(palette().text().color());
+    painter.drawText(QPoint(area.x() + kLineEditMargin, top + metrics.ascent()), shown->text);
+}
+
 void CaptionButton::SetCaption(const QString& caption) {
     setText(caption);
     for (const QPointer<QWidget>& field : named_) {
@@ -197,15 +337,46 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
 
+    int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0 ? Qt::TextShowMnemonic
+                                                                                  : Qt::TextHideMnemonic;
+    // The caption takes what it needs of the style's padding, no more: the layout's buttons are 17
+    // pixels high, and a style's padding for buttons of its own making (adwaita-qt's high-contrast
+    // styles leave 9 pixels) would cut off the caption's descenders.
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const auto fits = [&](const QRect& room) {
+        const QRect needed = fontMetrics().boundingRect(room, flags, caption);
+        return needed.height() <= room.height() && needed.width() <= room.width();
+    };
+    while (!fits(area) && rect().contains(area.adjusted(-1, -1, 1, 1))) {
+        area.adjust(-1, -1, 1, 1);
+    }
     if ((option.state & QStyle::State_Sunken) != 0) {
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
-    int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0 ? Qt::TextShowMnemonic
-                                                                                  : Qt::TextHideMnemonic;
     painter.drawItemText(area, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+}
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    // Two pixels wide, inside the box's edges.
+    constexpr int kRing = 2;
+    const QColor background = palette().color(backgroundRole());
+    const QColor ring =
+        ToQColor(NearestReadable(ToRgb(palette().color(QPalette::Highlight)), ToRgb(background), kLineContrast));
+    QPainter painter(this);
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(kRing, kRing, -kRing, -kRing);
+    painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+    painter.fillRect(outer, ring);
 }
 
 LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {}

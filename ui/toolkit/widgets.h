@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMarginsF>
 #include <QObject>
 #include <QPalette>
@@ -109,6 +111,39 @@ class TopLevel final : public QWidget {
     std::optional<QMarginsF> frameToCome_;
 };
 
+// A single-line text field. Its text keeps the whole inside of the style's frame: a style may pad the
+// text for fields of its own making (adwaita-qt's high-contrast styles by 8 pixels at the sides and 2
+// above and below), which in the layout's fields of 19 pixels cuts off descenders and leaves a result
+// 8 characters where Qt's own style shows 13.
+//
+// A result field, while it does not have the focus, never shows a number of another magnitude: where
+// the whole text does not fit, it shows the number shortened as shown_number.h says, and its tooltip
+// the whole text. Its text stays whole all the while (text(), copying, screen readers, Home and End);
+// with the focus it shows and edits its text as any field does.
+class TextField final : public QLineEdit {
+  public:
+    TextField(bool result, QWidget* parent);
+
+  protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // What shows of the text while the field does not have the focus: none where the text shows whole,
+    // as a line edit shows it.
+    struct Shown {
+        QString text;
+        QFont font;
+    };
+    std::optional<Shown> ShownInstead() const;
+    // Where a line edit draws its text: inside the style's frame, within the text margins.
+    QRect TextArea() const;
+    void KeepTheFrameForTheText();
+
+    bool result_;
+};
+
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.
 // Fields named after it follow its caption. With the focus, Space or Return presses it, as on any
 // desktop; it is never a default button that Return presses from elsewhere.
@@ -125,6 +160,18 @@ class CaptionButton final : public QPushButton {
 
   private:
     std::vector<QPointer<QWidget>> named_;
+};
+
+// A picture box: a picture at its top-left corner, on the background. It takes the focus, and shows it
+// as the keyboard's focus is shown on the window's other controls, by a ring in the scheme's highlight
+// colour, at 3:1 at least against the background (contrast.h): the styles' own focus rectangle is drawn
+// in a tint of it (Qt's own style) or a light grey (adwaita-qt's) that reads at 1.5:1.
+class PictureBox final : public QLabel {
+  public:
+    explicit PictureBox(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A solid one-pixel line in the palette's WindowText colour, between two points of the widget, both

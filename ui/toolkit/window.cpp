@@ -109,7 +109,7 @@ Window::~Window() {
 }
 
 void Window::AddTextField(const TextFieldDesign& design) {
-    auto* field = new QLineEdit(client_);
+    auto* field = new detail::TextField(design.result, client_);
     field->setMaxLength(std::numeric_limits<int>::max());
     if (design.font) {
         field->setFont(detail::ToQFont(*design.font));
@@ -156,11 +156,10 @@ void Window::AddLine(const LineDesign& design) {
 }
 
 void Window::AddPicture(const PictureDesign& design) {
-    auto* picture = new QLabel(client_);
+    auto* picture = new detail::PictureBox(client_);
     picture->setPixmap(detail::LoadPicture(ToQString(design.picture)));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAutoFillBackground(true);
-    picture->setFocusPolicy(Qt::StrongFocus);
     colours_->Bind(picture, QPalette::Window, design.background);
     Place(picture, design.name, Pixels(design.rect), true);
 }
