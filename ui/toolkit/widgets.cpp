@@ -16,6 +16,7 @@
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,6 +24,19 @@
 #include "ui/toolkit/shown_number.h"
 
 namespace ulmero::toolkit::detail {
+
+namespace {
+
+Rgb ToRgb(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+QColor ToQColor(Rgb colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+
+} // namespace
 
 int Pixels(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -96,8 +110,45 @@ bool ColourBinder::eventFilter(QObject* watched, QEvent* event) {
         for (const Binding& binding : bindings_) {
             Apply(binding);
         }
+        for (const TextPair& pair : texts_) {
+            Apply(pair);
+        }
     }
     return false;
+}
+
+void ColourBinder::KeepReadableWithoutFocus(QWidget* widget, QPalette::ColorRole text,
+                                            QPalette::ColorRole background) {
+    texts_.push_back({widget, text, background});
+    Apply(texts_.back());
+}
+
+bool ColourBinder::IsBound(const QWidget* widget, QPalette::ColorRole slot) const {
+    return std::ranges::any_of(bindings_,
+                               [&](const Binding& binding) { return binding.widget == widget && binding.slot == slot; });
+}
+
+void ColourBinder::Apply(const TextPair& pair) const {
+    if (pair.widget == nullptr) {
+        return;
+    }
+    // A bound colour is in the widget's palette already; the others are the scheme's, as Qt gives them
+    // to the widget's class (the widget's own palette holds what this set before the scheme changed).
+    QPalette palette = pair.widget->palette();
+    const QPalette scheme = QApplication::palette(pair.widget);
+    const auto shown = [&](QPalette::ColorGroup group, QPalette::ColorRole slot) {
+        return ToRgb(IsBound(pair.widget, slot) ? palette.color(group, slot) : scheme.color(group, slot));
+    };
+    const Rgb text = shown(QPalette::Inactive, pair.text);
+    const Rgb background = shown(QPalette::Inactive, pair.background);
+    const Rgb active = shown(QPalette::Active, pair.text);
+    const bool dimmedTooFar = ContrastRatio(text, background) < kTextContrast &&
+                              ContrastRatio(active, shown(QPalette::Active, pair.background)) >= kTextContrast;
+    const Rgb drawn = dimmedTooFar ? NearestReadable(active, background, kTextContrast) : text;
+    if (palette.color(QPalette::Inactive, pair.text) != ToQColor(drawn)) {
+        palette.setColor(QPalette::Inactive, pair.text, ToQColor(drawn));
+        pair.widget->setPalette(palette);
+    }
 }
 
 void ColourBinder::Apply(const Binding& binding) {
@@ -183,15 +234,6 @@ constexpr int kLineEditMargin = 2;
 constexpr double kSmallestShare = 0.5;
 constexpr double kPointStep = 0.25;
 
-Rgb ToRgb(const QColor& colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
-
-QColor ToQColor(Rgb colour) {
-    return {colour.red, colour.green, colour.blue};
-}
-
 } // namespace
 
 TextField::TextField(bool result, QWidget* parent) : QLineEdit(parent), result_(result) {}
@@ -216,14 +258,23 @@ bool TextField::event(QEvent* event) {
 
 void TextField::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
         KeepTheFrameForTheText();
     }
 }
 
 void TextField::KeepTheFrameForTheText() {
-    if (textMargins() != QMargins()) {
-        setTextMargins(QMargins());
+    // No margins of the style's; and where even the style's frame leaves less than the font's height,
+    // the text takes what it lacks from the frame, up to the thinnest frame there is, one pixel.
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const int lacking = fontMetrics().height() - area.height();
+    const int room = std::min(area.top() - 1, height() - 2 - area.bottom());
+    const int grow = std::clamp((lacking + 1) / 2, 0, std::max(room, 0));
+    const QMargins margins(0, -grow, 0, -grow);
+    if (textMargins() != margins) {
+        setTextMargins(margins);
     }
 }
 

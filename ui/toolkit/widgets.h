@@ -50,6 +50,12 @@ void MapMissingFonts();
 // made lighter or darker by the least that reads (ReadableColour). That is judged in the active group of
 // the palette; the inactive and disabled groups, the scheme's dimmed variants, follow the judgement with
 // their own colours.
+//
+// A window without the focus reads as well as one with it: where the scheme dims a text's colour in
+// its inactive group below 4.5:1 against its background (adwaita-qt's high-contrast styles grey the
+// texts of a window behind the About window or a message box to 2.7:1), and the text reads in the
+// active group, the text keeps its active colour, as the labels do. (A dimmed colour made just dark
+// enough would not do: the thin strokes of an 8-point text never reach their full colour.)
 class ColourBinder final : public QObject {
   public:
     // The colour that a bound colour is drawn with, and the contrast the pair needs.
@@ -63,6 +69,9 @@ class ColourBinder final : public QObject {
 
     void Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour,
               std::optional<DrawnWith> drawnWith = std::nullopt);
+    // The widget's text, in the palette's `text` slot on its `background` slot, reads in a window
+    // without the focus too. After the widget's own bindings.
+    void KeepReadableWithoutFocus(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,10 +90,18 @@ class ColourBinder final : public QObject {
         std::optional<QColor> standIn;
         QColor against;
     };
+    struct TextPair {
+        QPointer<QWidget> widget;
+        QPalette::ColorRole text;
+        QPalette::ColorRole background;
+    };
     static void Apply(const Binding& binding);
     static Candidates CandidatesIn(const Binding& binding, QPalette::ColorGroup group);
+    void Apply(const TextPair& pair) const;
+    bool IsBound(const QWidget* widget, QPalette::ColorRole slot) const;
 
     std::vector<Binding> bindings_;
+    std::vector<TextPair> texts_;
 };
 
 // A window of the program: a top-level widget that says when it has been closed, by its close box, the

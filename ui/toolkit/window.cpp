@@ -116,6 +116,7 @@ void Window::AddTextField(const TextFieldDesign& design) {
     }
     colours_->Bind(field, QPalette::Base, design.background, {{design.text, QPalette::Text, kTextContrast}});
     colours_->Bind(field, QPalette::Text, design.text, {{design.background, QPalette::Base, kTextContrast}});
+    colours_->KeepReadableWithoutFocus(field, QPalette::Text, QPalette::Base);
     Place(field, design.name, Pixels(design.rect), true);
 }
 
@@ -127,6 +128,7 @@ void Window::AddButton(const ButtonDesign& design, std::function<void()> click) 
     }
     colours_->Bind(button, QPalette::Button, design.face, {{design.text, QPalette::ButtonText, kTextContrast}});
     colours_->Bind(button, QPalette::ButtonText, design.text, {{design.face, QPalette::Button, kTextContrast}});
+    colours_->KeepReadableWithoutFocus(button, QPalette::ButtonText, QPalette::Button);
     QObject::connect(button, &QPushButton::clicked, button, [click = std::move(click)] { click(); });
     Place(button, design.name, Pixels(design.rect), true);
 }
@@ -141,6 +143,7 @@ void Window::AddLabel(const LabelDesign& design) {
     label->setAutoFillBackground(true);
     colours_->Bind(label, QPalette::WindowText, design.text, {{design.background, QPalette::Window, kTextContrast}});
     colours_->Bind(label, QPalette::Window, design.background, {{design.text, QPalette::WindowText, kTextContrast}});
+    colours_->KeepReadableWithoutFocus(label, QPalette::WindowText, QPalette::Window);
     Place(label, design.name, Pixels(design.rect), false);
 }
 
@@ -168,6 +171,9 @@ Menu Window::AddMenu(ControlName name, std::string_view caption) {
     if (menuBar_ == nullptr) {
         menuBar_ = new QMenuBar(window_.get());
         window_->layout()->setMenuBar(menuBar_);
+        // Styles draw the menus' captions in one text colour or the other, on the window's colour.
+        colours_->KeepReadableWithoutFocus(menuBar_, QPalette::ButtonText, QPalette::Window);
+        colours_->KeepReadableWithoutFocus(menuBar_, QPalette::WindowText, QPalette::Window);
     }
     QMenu* menu = Named(menuBar_->addMenu(ToQString(caption)), name);
     KeepClientSize();
