@@ -117,15 +117,14 @@ bool ColourBinder::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void ColourBinder::KeepReadableWithoutFocus(QWidget* widget, QPalette::ColorRole text,
-                                            QPalette::ColorRole background) {
+void ColourBinder::KeepReadableWithoutFocus(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background) {
     texts_.push_back({widget, text, background});
     Apply(texts_.back());
 }
 
 bool ColourBinder::IsBound(const QWidget* widget, QPalette::ColorRole slot) const {
-    return std::ranges::any_of(bindings_,
-                               [&](const Binding& binding) { return binding.widget == widget && binding.slot == slot; });
+    return std::ranges::any_of(
+        bindings_, [&](const Binding& binding) { return binding.widget == widget && binding.slot == slot; });
 }
 
 void ColourBinder::Apply(const TextPair& pair) const {
