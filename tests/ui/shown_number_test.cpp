@@ -72,12 +72,14 @@ const Case kCases[] = {
     {"0.000000000000000001234",10, Way::Shortened,  "1.234E-18"},
     {"123456789012345678901234567890", 12, Way::Shortened, "1.23456…E+29"},
     {"12345.6e+5",             8,  Way::Shortened,  "1.2…e+09"},
+    {"22039999620841.",        12, Way::Shortened,  "2.20399…E+13"},   // as a person may leave it
     // Where even that does not fit, the whole text shows smaller.
     {" 6.21369984302873E-05",  8,  Way::Smaller},                    // " 6.2…E-05" is nine
     {"-0.000123456789012345",  7,  Way::Smaller},
     {"1E+37",                  4,  Way::Smaller},
     {"1.5e+300",               7,  Way::Smaller},                    // one digit after the point stays
     {"0.00000000000000000",    3,  Way::Smaller},
+    {"12.",                    2,  Way::Smaller},
     {"1E+99999999999",         5,  Way::Smaller},                    // typed: beyond any exponent form
     // The mark's width counts: with one three units wide, fewer digits go with it.
     {" 31.750063500127",       12, Way::Shortened,  " 31.75006…",    ".", 3},
@@ -88,7 +90,6 @@ const Case kCases[] = {
     {"NaN",                    2,  Way::NotANumber},
     {"12 kept",                5,  Way::NotANumber},
     {"1.5.2",                  4,  Way::NotANumber},
-    {"12.",                    2,  Way::NotANumber},
     {".5",                     1,  Way::NotANumber},
     {"1E",                     1,  Way::NotANumber},
     {"1E+5x",                  4,  Way::NotANumber},

@@ -18,7 +18,7 @@ bool IsDigit(char c) {
 struct Parts {
     std::string_view lead; // spaces, then a sign if any
     std::string_view integer;
-    std::string_view separator; // empty for a whole number, which has no fraction either
+    std::string_view separator; // empty for a whole number
     std::string_view fraction;
     std::string_view exponent; // empty, or "E" with a sign and digits
 };
@@ -89,10 +89,7 @@ std::optional<Parts> Split(std::string_view text) {
         parts.separator = scan.Since(start);
         start = scan.Position();
         scan.SkipDigits();
-        parts.fraction = scan.Since(start);
-        if (parts.fraction.empty()) {
-            return std::nullopt;
-        }
+        parts.fraction = scan.Since(start); // none in "12.", which a person may leave while editing
     }
     start = scan.Position();
     if (scan.Peek() == 'E' || scan.Peek() == 'e') {

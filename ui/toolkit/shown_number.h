@@ -23,7 +23,8 @@
 // 3. Where even that does not fit (never in the layout's fields), the whole text in a smaller font.
 //
 // A number here is what the result styles write, with any separator of one character: a leading space
-// or sign, digits, a separator and digits, an exponent ("E-05", "e+300"). Any other text ("Infinity",
+// or sign, digits, a separator and digits, an exponent ("E-05", "e+300"); also with no digit after the
+// separator, as a person editing the field may leave it ("22039999620841."). Any other text ("Infinity",
 // "NaN", words typed into the field) is not, and the field cuts it off at its right edge with a mark.
 #pragma once
 
