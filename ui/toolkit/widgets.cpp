@@ -15,6 +15,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -235,6 +236,24 @@ constexpr double kPointStep = 0.25;
 
 } // namespace
 
+namespace {
+
+// A text laid out on one line as a line edit lays out its own.
+struct TextLine {
+    TextLine(const QString& text, const QFont& font, const QPaintDevice* device) : layout(text, font, device) {
+        QTextOption option = layout.textOption();
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        line = layout.createLine();
+        layout.endLayout();
+    }
+    QTextLayout layout;
+    QTextLine line;
+};
+
+} // namespace
+
 TextField::TextField(bool result, QWidget* parent) : QLineEdit(parent), result_(result) {}
 
 bool TextField::event(QEvent* event) {
@@ -290,8 +309,8 @@ std::optional<TextField::Shown> TextField::ShownInstead() const {
     // A text fits where a line edit shows it whole: within its text area, less its own margins, with a
     // pixel to spare for a cursor after the text.
     const int room = TextArea().width() - 2 * kLineEditMargin;
-    const auto fitsIn = [room](const QFont& font, const QString& shown) {
-        return qRound(QFontMetricsF(font).horizontalAdvance(shown)) + 1 <= room;
+    const auto fitsIn = [this, room](const QFont& font, const QString& shown) {
+        return qRound(TextLine(shown, font, this).line.naturalTextWidth()) + 1 <= room;
     };
     const QFont own = font();
     // A whole number written with an exponent takes the regional separator: the one the result styles
@@ -311,7 +330,7 @@ std::optional<TextField::Shown> TextField::ShownInstead() const {
         // The largest size, by quarter points, at which the whole text fits.
         const bool inPoints = own.pointSizeF() > 0;
         const double full = inPoints ? own.pointSizeF() : own.pixelSize();
-        const double width = QFontMetricsF(own).horizontalAdvance(text());
+        const double width = TextLine(text(), own, this).line.naturalTextWidth();
         QFont smaller = own;
         for (double size = std::floor(full * room / width / kPointStep) * kPointStep; size >= full * kSmallestShare;
              size -= kPointStep) {
@@ -349,9 +368,12 @@ void TextField::paintEvent(QPaintEvent* event) {
     painter.setClipRect(area);
     const QFontMetrics metrics(shown->font);
     const int top = area.y() + (area.height() - metrics.height() + 1) / 2;
-    painter.setFont(shown->font);
+    const TextLine line(shown->text, shown->font, this);
     painter.setPen(palette().text().color());
-    painter.drawText(QPoint(area.x() + kLineEditMargin, top + metrics.ascent()), shown->text);
+    // A line edit lays its line out from the top, and keeps its baseline where the font's ascent puts
+    // it: at scales such as 1.25 the two differ by a fraction of a pixel.
+    line.layout.draw(&painter,
+                     QPoint(area.x() + kLineEditMargin, top - (qRound(line.line.ascent()) - metrics.ascent())));
 }
 
 void CaptionButton::SetCaption(const QString& caption) {
