@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "driving.h"
@@ -132,6 +133,7 @@ class Form1Test : public QObject {
     void resultsReadAsTheRightNumber_data();
     void resultsReadAsTheRightNumber();
     void aShortenedResultKeepsItsWholeText();
+    void aNumberWithNoShorterFormShowsSmaller();
     void keysPressTheFocusedButton();
     void eraseButtons_data();
     void eraseButtons();
@@ -351,6 +353,44 @@ void Form1Test::aShortenedResultKeepsItsWholeText() {
     reference.setPalette(field->palette());
     reference.show();
     reference.setText(QStringLiteral("2.2039…E+13"));
+    QVERIFY(field->grab().toImage() == reference.grab().toImage());
+}
+
+void Form1Test::aNumberWithNoShorterFormShowsSmaller() {
+    // Typed into a result field: no digit after the point to give way, and an exponent beyond any other
+    // form. It shows whole, in the largest font by quarter points that holds it, as a field in that font
+    // shows it.
+    QLineEdit* field = Field("Text2");
+    QTest::keyClicks(field, "-1E+99999999999999");
+    Find("Command2")->setFocus();
+    QLineEdit reference(Client());
+    reference.setGeometry(field->geometry());
+    reference.setPalette(field->palette());
+    reference.show();
+    reference.setText(field->text());
+    reference.setCursorPosition(0);
+    const QImage shown = field->grab().toImage();
+    QVERIFY(shown != reference.grab().toImage()); // cut off at the right in the field's own font
+    std::optional<double> matched;
+    for (double points = field->font().pointSizeF(); points >= 4 && !matched; points -= 0.25) {
+        QFont smaller = field->font();
+        smaller.setPointSizeF(points);
+        reference.setFont(smaller);
+        if (reference.grab().toImage() == shown) {
+            matched = points;
+        }
+    }
+    QVERIFY(matched);
+    QVERIFY2(*matched < field->font().pointSizeF() && *matched >= field->font().pointSizeF() / 2,
+             qPrintable(QString::number(*matched)));
+    QVERIFY(QFontMetrics(reference.font()).horizontalAdvance(field->text()) < field->width() - 4);
+
+    // Longer still, the text would be too small to read: it is cut off at the right, with a mark.
+    field->setText(QStringLiteral("-1E+") + QString(60, QLatin1Char('9')));
+    reference.setFont(field->font());
+    // In the 75 pixels the field shows text in, less the pixel a cursor after it would take.
+    reference.setText(QFontMetrics(field->font()).elidedText(field->text(), Qt::ElideRight, 74));
+    QVERIFY(reference.text().endsWith(QStringLiteral("…")));
     QVERIFY(field->grab().toImage() == reference.grab().toImage());
 }
 
