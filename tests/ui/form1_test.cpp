@@ -2,8 +2,10 @@
 // The main window driven as a user drives it: typing, clicking, Tab and Shift+Tab, closing.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,9 +14,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "driving.h"
@@ -22,6 +26,7 @@
 #include "tests/ui/layout.h"
 #include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
+#include "ui/toolkit/contrast.h"
 #include "ui/toolkit/window.h"
 
 namespace {
@@ -125,6 +130,10 @@ class Form1Test : public QObject {
     void convertButtons();
     void emptyInputConvertsAsZero();
     void resultsShowFromTheirFirstCharacter();
+    void resultsReadAsTheRightNumber_data();
+    void resultsReadAsTheRightNumber();
+    void aShortenedResultKeepsItsWholeText();
+    void aNumberWithNoShorterFormShowsSmaller();
     void keysPressTheFocusedButton();
     void eraseButtons_data();
     void eraseButtons();
@@ -134,6 +143,8 @@ class Form1Test : public QObject {
     void coloursFollowTheLayoutAndThePalette();
     void fieldsAndButtonsLieAboveLabels();
     void picturesShowTheirFiles();
+    void thePictureStripShowsTheFocus_data();
+    void thePictureStripShowsTheFocus();
     void fontsAndCaptions();
     void screenReaderNames();
     void closingEndsTheProgram();
@@ -244,6 +255,143 @@ void Form1Test::resultsShowFromTheirFirstCharacter() {
         QCOMPARE(Field(field)->text(), QString::fromLatin1(text));
         QVERIFY(Field(field)->fontMetrics().horizontalAdvance(Field(field)->text()) > Field(field)->width());
     }
+}
+
+void Form1Test::resultsReadAsTheRightNumber_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("shown"); // while the field does not have the focus
+    // Shown from their start and cut off at the field's edge, the first four read "6.21369984302",
+    // "2.54000501584" and the like, the fifth "1.60934707723", the sixth "220399996208": numbers of
+    // other magnitudes. The shortened mantissa keeps its exponent, or the number takes one.
+    const auto row = [](const char* name, const char* button, const char* typed, const char* result,
+                        const char* shown) {
+        QTest::newRow(name) << QString::fromLatin1(button) << QString::fromLatin1(typed) << QString::fromUtf8(result)
+                            << QString::fromUtf8(shown);
+    };
+    row("0.0001 km to miles", "Command5", "0.0001", "6.21369984302873E-05", "6.21369…E-05");
+    row("0.00001 in to cm", "Command15", "0.00001", " 2.54000501584423E-05", " 2.5400…E-05");
+    row("0.0001 lb to kg", "Command13", "0.0001", "4.53720496705025E-05", "4.53720…E-05");
+    row("0.0001 yd to m", "Command23", "0.0001", "9.17431169484289E-05", "9.17431…E-05");
+    row("1E37 miles to km", "Command4", "1E37", "1.60934707723511E+37", "1.6093…E+37");
+    row("1E13 kg to lb", "Command14", "1E13", "22039999620841.5", "2.2039…E+13");
+    row("1E15 cm to in", "Command1_1", "1E15", " 393699994878398", " 3.9369…E+14");
+    row("-1E14 cm to in", "Command1_1", "-1E14", "-39370000148358.8", "-3.9370…E+13");
+    row("-0.00001 km to miles", "Command5", "-0.00001", "-6.21369984302873E-06", "-6.2136…E-06");
+    row("12.5 in to cm", "Command15", "12.5", " 31.750063500127", " 31.7500635…");
+    row("0.0001 m to yd", "Command24", "0.0001", "0.000108999997246428", "0.00010899…");
+    // What fits shows as it is.
+    row("1E39 miles to km", "Command4", "1E39", "Infinity", "Infinity");
+    row("98.6 F to C", "Command10", "98.6", "37", "37");
+}
+
+void Form1Test::resultsReadAsTheRightNumber() {
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(QString, shown);
+    const auto row = std::ranges::find(layout::kPanels, button, [](const auto& r) { return r.button.ObjectName(); });
+    QLineEdit* field = Field(FieldName(row->result));
+    QTest::keyClicks(Field(FieldName(row->input)), typed);
+    QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+    QCOMPARE(field->text(), result);
+
+    // The field shows what a field holding that text shows: the same pixels.
+    QLineEdit reference(Client());
+    reference.setGeometry(field->geometry());
+    reference.setPalette(field->palette());
+    reference.show();
+    reference.setTextMargins(field->textMargins());
+    reference.setText(shown);
+    reference.setCursorPosition(0);
+    QVERIFY(QApplication::focusWidget() != field);
+    QVERIFY2(field->grab().toImage() == reference.grab().toImage(), qPrintable(field->objectName()));
+}
+
+void Form1Test::aShortenedResultKeepsItsWholeText() {
+    QTest::keyClicks(Field("Text19"), "1E13");
+    QTest::mouseClick(Find<QPushButton>("Command14"), Qt::LeftButton);
+    QLineEdit* field = Field("Text20");
+    const QString whole = QStringLiteral("22039999620841.5");
+    QCOMPARE(field->text(), whole);
+    QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value), whole);
+    const QImage shortened = field->grab().toImage();
+
+    // Its tooltip shows the whole text; a field whose text fits has none.
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &help);
+    QTRY_COMPARE(QToolTip::text(), whole);
+    QToolTip::hideText();
+    QTest::keyClicks(Field("Text21"), "1");
+    QTest::mouseClick(Find<QPushButton>("Command17"), Qt::LeftButton);
+    QHelpEvent fitting(QEvent::ToolTip, QPoint(5, 5), Field("Text22")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Field("Text22"), &fitting);
+    QVERIFY(!QToolTip::isVisible());
+
+    // With the focus it is a field like any other: it shows its text from the cursor, with no mark, and
+    // edits and copies the whole text.
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(2, field->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QVERIFY(field->grab().toImage() != shortened);
+    QTest::keyClick(field, Qt::Key_End);
+    QCOMPARE(field->cursorPosition(), whole.size());
+    QTest::keyClick(field, Qt::Key_Home);
+    QCOMPARE(field->cursorPosition(), 0);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QStringLiteral("22039999620841."));
+
+    // And without it again, it shows the shortened text of what it now holds.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != field);
+    QLineEdit reference(Client());
+    reference.setGeometry(field->geometry());
+    reference.setPalette(field->palette());
+    reference.show();
+    reference.setText(QStringLiteral("2.2039…E+13"));
+    QVERIFY(field->grab().toImage() == reference.grab().toImage());
+}
+
+void Form1Test::aNumberWithNoShorterFormShowsSmaller() {
+    // Typed into a result field: no digit after the point to give way, and an exponent beyond any other
+    // form. It shows whole, in the largest font by quarter points that holds it, as a field in that font
+    // shows it.
+    QLineEdit* field = Field("Text2");
+    QTest::keyClicks(field, "-1E+99999999999999");
+    Find("Command2")->setFocus();
+    QLineEdit reference(Client());
+    reference.setGeometry(field->geometry());
+    reference.setPalette(field->palette());
+    reference.show();
+    reference.setText(field->text());
+    reference.setCursorPosition(0);
+    const QImage shown = field->grab().toImage();
+    QVERIFY(shown != reference.grab().toImage()); // cut off at the right in the field's own font
+    std::optional<double> matched;
+    for (double points = field->font().pointSizeF(); points >= 4 && !matched; points -= 0.25) {
+        QFont smaller = field->font();
+        smaller.setPointSizeF(points);
+        reference.setFont(smaller);
+        if (reference.grab().toImage() == shown) {
+            matched = points;
+        }
+    }
+    QVERIFY(matched);
+    QVERIFY2(*matched < field->font().pointSizeF() && *matched >= field->font().pointSizeF() / 2,
+             qPrintable(QString::number(*matched)));
+    QVERIFY(QFontMetrics(reference.font()).horizontalAdvance(field->text()) < field->width() - 4);
+
+    // Longer still, the text would be too small to read: it is cut off at the right, with a mark.
+    field->setText(QStringLiteral("-1E+") + QString(60, QLatin1Char('9')));
+    reference.setFont(field->font());
+    // In the 75 pixels the field shows text in, less the pixel a cursor after it would take.
+    reference.setText(QFontMetrics(field->font()).elidedText(field->text(), Qt::ElideRight, 74));
+    QVERIFY(reference.text().endsWith(QStringLiteral("…")));
+    QVERIFY(field->grab().toImage() == reference.grab().toImage());
 }
 
 void Form1Test::keysPressTheFocusedButton() {
@@ -412,6 +560,67 @@ void Form1Test::picturesShowTheirFiles() {
     };
     same(Find<QLabel>("Picture5")->pixmap().toImage(), QStringLiteral("picture5.png"));
     same(form_->Window().Widget()->windowIcon().pixmap(32, 32).toImage(), QStringLiteral("icon.png"));
+}
+
+void Form1Test::thePictureStripShowsTheFocus_data() {
+    // The picture strip's background (the window's) and the scheme's highlight colour.
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("highlight");
+    QTest::newRow("light, at start") << QColor() << QColor();
+    QTest::newRow("Adwaita dark") << QColor(0x35, 0x35, 0x35) << QColor(0x15, 0x53, 0x9E);
+    QTest::newRow("high contrast, white on black") << QColor(0x30, 0x30, 0x30) << QColor(0x0F, 0x3B, 0x71);
+    QTest::newRow("highlight as the window") << QColor(0xEF, 0xEF, 0xEF) << QColor(0xEF, 0xEF, 0xEF);
+}
+
+void Form1Test::thePictureStripShowsTheFocus() {
+    // Reached with Tab, as from Command24, the strip shows a ring along its edges, in a colour that
+    // reads against the window at 3:1 at least; without the focus it shows its picture and background.
+    QFETCH(QColor, window);
+    QFETCH(QColor, highlight);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    if (window.isValid()) {
+        QPalette scheme = original;
+        scheme.setColor(QPalette::Button, window); // the window's background is the button face
+        scheme.setColor(QPalette::Window, window);
+        scheme.setColor(QPalette::Highlight, highlight);
+        QApplication::setPalette(scheme);
+    }
+    QWidget* picture = Find("Picture5");
+    const QImage unfocused = picture->grab().toImage();
+    Find("Command24")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    const QImage focused = picture->grab().toImage();
+    QVERIFY(focused != unfocused);
+
+    const QColor background = picture->palette().color(QPalette::Window);
+    const QSize size = picture->size();
+    const QPoint edges[] = {{0, size.height() / 2},
+                            {1, size.height() / 2},
+                            {size.width() - 1, size.height() / 2},
+                            {size.width() / 2, 0},
+                            {size.width() / 2, 1},
+                            {size.width() / 2, size.height() - 1},
+                            {size.width() - 2, size.height() - 2}};
+    const QColor ring = ShownAt(focused, edges[0]);
+    const auto rgb = [](const QColor& c) {
+        return ulmero::toolkit::Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                                    static_cast<std::uint8_t>(c.blue())};
+    };
+    const double contrast = ulmero::toolkit::ContrastRatio(rgb(ring), rgb(background));
+    QVERIFY2(contrast >= ulmero::toolkit::kLineContrast,
+             qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ring.name(), background.name()).arg(contrast)));
+    for (const QPoint& edge : edges) {
+        QCOMPARE(ShownAt(focused, edge), ring);
+    }
+    // Inside the ring the strip is as it was; without the focus it is as it was everywhere.
+    QCOMPARE(ShownAt(focused, {size.width() / 2, size.height() / 2}),
+             ShownAt(unfocused, {size.width() / 2, size.height() / 2}));
+    QCOMPARE(ShownAt(focused, {size.width() - 4, size.height() / 2}), background);
+    QTest::keyClick(picture, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Field("Text1"));
+    QVERIFY(picture->grab().toImage() == unfocused);
 }
 
 void Form1Test::fontsAndCaptions() {

@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: MIT
 // The main window in a colour scheme as a desktop gives it to Qt programs, on a real X server: a platform
 // theme or a style, named by the test's environment (Qt's GTK theme with Adwaita dark, qt6ct with its
-// "darker" colours, adwaita-qt's white on black, or none: Qt's own light scheme). With a number typed
-// into every field, what the server shows is read back: every text reads against its background at
-// 4.5:1 and every line against the window at 3:1, but for the result fields, whose two colours the
+// "darker" colours, adwaita-qt's high-contrast styles, or none: Qt's own light scheme), at the scale
+// factor the environment gives. With a number typed into every field, what the server shows is read
+// back: every text reads against its background at 4.5:1 and every line against the window at 3:1,
+// with the window active and behind the About window, but for the result fields, whose two colours the
 // layout fixes both and which show them as written. In a light scheme every fixed colour shows as
-// written. schemes_test.cpp has the palettes behind this, on Qt's offscreen platform.
+// written. Every caption and every text shows whole, in English and in Portuguese; a result wider than
+// its field shows as the right number; the picture strip shows the focus. schemes_test.cpp has the
+// palettes behind this, on Qt's offscreen platform.
 #include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tests/ui/layout.h"
@@ -89,6 +101,57 @@ struct Text {
     Kind kind;
 };
 
+// Where a text's glyphs lie, in device pixels: the pixels that differ from those without the text by a
+// quarter of the most that any does at least, so that smoothing counts alike whatever the colours.
+using Pixels = std::vector<std::pair<QPoint, std::uint32_t>>;
+
+std::optional<QRect> InkOf(const Pixels& shown, const Pixels& without) {
+    const auto distance = [](std::uint32_t one, std::uint32_t other) {
+        int sum = 0;
+        for (const unsigned shift : {16U, 8U, 0U}) {
+            const int d = static_cast<int>((one >> shift) & 0xFFU) - static_cast<int>((other >> shift) & 0xFFU);
+            sum += d * d;
+        }
+        return std::sqrt(static_cast<double>(sum));
+    };
+    double farthest = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        farthest = std::max(farthest, distance(shown[i].second, without[i].second));
+    }
+    std::optional<QRect> ink;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (farthest > 0 && distance(shown[i].second, without[i].second) >= farthest / 4) {
+            const QRect pixel(shown[i].first, QSize(1, 1));
+            ink = ink ? ink->united(pixel) : pixel;
+        }
+    }
+    return ink;
+}
+
+// The ink of a text drawn alone, unclipped, as `flags` place it in a rectangle of `size` logical pixels,
+// in device pixels at `scale`.
+QSize InkOfAlone(const QString& text, const QFont& font, QSize size, int flags, qreal scale) {
+    QImage image((QSizeF(size) * scale).toSize() + QSize(40, 40), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(10, 10), size), flags | Qt::TextDontClip, text);
+    }
+    Pixels pixels;
+    Pixels white;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            pixels.emplace_back(QPoint(x, y), image.pixel(x, y) & 0xFFFFFFU);
+            white.emplace_back(QPoint(x, y), 0xFFFFFFU);
+        }
+    }
+    const std::optional<QRect> ink = InkOf(pixels, white);
+    return ink ? ink->size() : QSize();
+}
+
 } // namespace
 
 class PlatformSchemeTest : public QObject {
@@ -102,6 +165,11 @@ class PlatformSchemeTest : public QObject {
     void texts();
     void lines_data();
     void lines();
+    void resultsReadAsTheRightNumber_data();
+    void resultsReadAsTheRightNumber();
+    void thePictureStripShowsTheFocus();
+    void captionsAndTextsShowWhole_data();
+    void captionsAndTextsShowWhole();
 
   private:
     QWidget* Control(const QString& name) const {
@@ -114,6 +182,13 @@ class PlatformSchemeTest : public QObject {
     // The server's pixels of the part of a control that shows, `inset` logical pixels inside its edges.
     std::vector<QPoint> PixelsOf(const QWidget* control, int inset) const;
     x_server::Image Image() const { return x_server::WindowImage(form_->Window().Widget()->winId()); }
+    // The main window with the focus, or behind the About window, which stands clear of it.
+    void SetActive(bool active);
+    // The server's pixels of a control's inside, `inset` logical pixels inside its edges, each with its
+    // place in the window, in device pixels.
+    Pixels PixelsWithPlaces(const QWidget* control, int inset) const;
+    // Once the server shows what the control now holds.
+    void Painted(QWidget* control) const;
 
     std::unique_ptr<ulmero::Form1> form_;
     bool light_ = false;
@@ -136,6 +211,7 @@ void PlatformSchemeTest::initTestCase() {
                                      QApplication::style()->name())));
     }
 
+    QCursor::setPos(0, 0); // nothing hovers
     form_ = std::make_unique<ulmero::Form1>();
     form_->Show(); // with no window manager the window keeps its design size
     QWidget* window = form_->Window().Widget();
@@ -172,29 +248,59 @@ std::vector<QPoint> PlatformSchemeTest::PixelsOf(const QWidget* control, int ins
     return pixels;
 }
 
+void PlatformSchemeTest::SetActive(bool active) {
+    QWidget* window = form_->Window().Widget();
+    const bool aboutOpen = form_->About().CurrentState() != ulmero::Form2::State::None;
+    if (active == !aboutOpen) {
+        return;
+    }
+    if (active) {
+        form_->About().Window()->Close();
+        window->activateWindow();
+    } else {
+        form_->About().Open();
+        QWidget* about = form_->About().Window()->Widget();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        about->move(0, 0); // clear of the main window, centred below it
+        QTRY_COMPARE(x_server::WindowGeometry(about->winId()).x, 0);
+    }
+    QTRY_VERIFY(window->isActiveWindow() == active);
+    // Painted anew in its state, where the About window was too.
+    QTest::qWait(200);
+    Painted(window);
+}
+
 void PlatformSchemeTest::texts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("panelRow"); // of the panels, from the top; -1 for the notice
-    for (int row = 0; row < static_cast<int>(std::size(layout::kPanels)); ++row) {
-        const layout::PanelRow& panel = layout::kPanels[row];
-        for (const Text& text :
-             {Text{layout::FieldName(panel.input), Kind::Field}, Text{layout::FieldName(panel.result), Kind::Field},
-              Text{panel.label.ObjectName(), Kind::Label}, Text{panel.button.ObjectName(), Kind::Button}}) {
-            QTest::newRow(qPrintable(text.name)) << text.name << static_cast<int>(text.kind) << row;
+    QTest::addColumn<bool>("active");
+    for (const bool active : {true, false}) {
+        const QString state = active ? QString() : QStringLiteral(", behind About");
+        for (int row = 0; row < static_cast<int>(std::size(layout::kPanels)); ++row) {
+            const layout::PanelRow& panel = layout::kPanels[row];
+            for (const Text& text :
+                 {Text{layout::FieldName(panel.input), Kind::Field}, Text{layout::FieldName(panel.result), Kind::Field},
+                  Text{panel.label.ObjectName(), Kind::Label}, Text{panel.button.ObjectName(), Kind::Button}}) {
+                QTest::newRow(qPrintable(text.name + state))
+                    << text.name << static_cast<int>(text.kind) << row << active;
+            }
         }
+        for (const layout::EraseRow& erase : layout::kErase) {
+            QTest::newRow(qPrintable(erase.button.ObjectName() + state))
+                << erase.button.ObjectName() << static_cast<int>(Kind::Button) << -1 << active;
+        }
+        QTest::newRow(qPrintable(QStringLiteral("Label16") + state))
+            << QStringLiteral("Label16") << static_cast<int>(Kind::Label) << -1 << active;
     }
-    for (const layout::EraseRow& erase : layout::kErase) {
-        QTest::newRow(qPrintable(erase.button.ObjectName()))
-            << erase.button.ObjectName() << static_cast<int>(Kind::Button) << -1;
-    }
-    QTest::newRow("Label16") << QStringLiteral("Label16") << static_cast<int>(Kind::Label) << -1;
 }
 
 void PlatformSchemeTest::texts() {
     QFETCH(QString, name);
     QFETCH(int, kind);
     QFETCH(int, panelRow);
+    QFETCH(bool, active);
+    SetActive(active);
     // Inside a field's or a button's frame; a label's text begins at its top edge.
     const Shown shown = TextIn(Image(), PixelsOf(Control(name), static_cast<Kind>(kind) == Kind::Label ? 0 : 3));
     const QByteArray what = (name + QStringLiteral(": ") + shown.Describe()).toUtf8();
@@ -233,6 +339,7 @@ void PlatformSchemeTest::lines_data() {
 void PlatformSchemeTest::lines() {
     // The line's colour against the window two pixels to either side of it, halfway along and a few
     // pixels on, clear of the lines that cross it there.
+    SetActive(true);
     QFETCH(QString, name);
     QFETCH(bool, black);
     const QWidget* line = Control(name);
@@ -251,6 +358,193 @@ void PlatformSchemeTest::lines() {
             QVERIFY2(colour == 0x000000, what.constData());
         }
     }
+}
+
+Pixels PlatformSchemeTest::PixelsWithPlaces(const QWidget* control, int inset) const {
+    const x_server::Image image = Image();
+    const QWidget* window = form_->Window().Widget();
+    const qreal scale = window->devicePixelRatio();
+    const QPoint corner = control->mapTo(window, QPoint(0, 0));
+    const QRect inside(QPointF((corner.x() + inset) * scale, (corner.y() + inset) * scale).toPoint(),
+                       QPointF((corner.x() + control->width() - inset) * scale - 1,
+                               (corner.y() + control->height() - inset) * scale - 1)
+                           .toPoint());
+    // What shows of a control: fields and buttons lie above the labels they overlap.
+    const QRegion visible = control->visibleRegion();
+    Pixels pixels;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (visible.contains(QPoint(qFloor(x / scale) - corner.x(), qFloor(y / scale) - corner.y()))) {
+                pixels.emplace_back(QPoint(x, y), image.At(x, y));
+            }
+        }
+    }
+    return pixels;
+}
+
+void PlatformSchemeTest::Painted(QWidget* control) const {
+    control->repaint(); // and on its way to the server, which has drawn it once it answers
+    QGuiApplication::sync();
+}
+
+void PlatformSchemeTest::resultsReadAsTheRightNumber_data() {
+    // Each result as a shortened mantissa: the start that must stay, the digits of which as many as fit
+    // follow, and the exponent. The shortened text must keep a few digits.
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("exponent");
+    const auto row = [](const char* name, const char* button, const char* typed, const char* start, const char* digits,
+                        const char* exponent) {
+        QTest::newRow(name) << QString::fromLatin1(button) << QString::fromLatin1(typed) << QString::fromLatin1(start)
+                            << QString::fromLatin1(digits) << QString::fromLatin1(exponent);
+    };
+    row("0.0001 km to miles", "Command5", "0.0001", "6.", "21369984302873", "E-05");
+    row("0.00001 in to cm", "Command15", "0.00001", " 2.", "54000501584423", "E-05");
+    row("0.0001 lb to kg", "Command13", "0.0001", "4.", "53720496705025", "E-05");
+    row("0.0001 yd to m", "Command23", "0.0001", "9.", "17431169484289", "E-05");
+    row("1E37 miles to km", "Command4", "1E37", "1.", "60934707723511", "E+37");
+    row("1E13 kg to lb", "Command14", "1E13", "2.", "20399996208415", "E+13");
+    row("12.5 in to cm", "Command1_1", "12.5", " 4.", "92125", "");
+    row("12.5 in to cm", "Command15", "12.5", " 31.", "750063500127", "");
+}
+
+void PlatformSchemeTest::resultsReadAsTheRightNumber() {
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, start);
+    QFETCH(QString, digits);
+    QFETCH(QString, exponent);
+    SetActive(true);
+    const auto row = std::ranges::find(layout::kPanels, button, [](const auto& r) { return r.button.ObjectName(); });
+    auto* input = qobject_cast<QLineEdit*>(Control(layout::FieldName(row->input)));
+    auto* field = qobject_cast<QLineEdit*>(Control(layout::FieldName(row->result)));
+    input->clear();
+    QTest::keyClicks(input, typed);
+    QTest::mouseClick(qobject_cast<QPushButton*>(Control(button)), Qt::LeftButton);
+    QVERIFY(QApplication::focusWidget() != field);
+    Painted(field);
+    const auto shown = PixelsWithPlaces(field, 0);
+
+    // The field shows what a field holding a shortened text shows in its place, pixel for pixel on the
+    // server: find which, from the most digits that could stand.
+    QLineEdit reference(field->parentWidget());
+    reference.setGeometry(field->geometry());
+    reference.setPalette(field->palette());
+    field->hide();
+    const auto showAgain = qScopeGuard([&] { field->show(); });
+    reference.show();
+    reference.setTextMargins(field->textMargins());
+    QString whole = start + digits + exponent;
+    std::optional<QString> matched;
+    for (int kept = static_cast<int>(digits.size()); kept >= 0 && !matched; --kept) {
+        const QString candidate =
+            start + digits.left(kept) + (kept < digits.size() ? QStringLiteral("…") : QString()) + exponent;
+        reference.setText(candidate);
+        reference.setCursorPosition(0);
+        Painted(&reference);
+        if (PixelsWithPlaces(&reference, 0) == shown) {
+            matched = candidate;
+        }
+    }
+    QVERIFY2(matched, qPrintable(field->objectName() + QStringLiteral(" shows no shortening of ") + whole));
+    QVERIFY2(matched->size() - start.size() - exponent.size() >= 4,
+             qPrintable(field->objectName() + QStringLiteral(" shows ") + *matched)); // 3 digits and the mark
+    qInfo("%s shows \"%s\"", qPrintable(field->objectName()), qPrintable(*matched));
+}
+
+void PlatformSchemeTest::thePictureStripShowsTheFocus() {
+    SetActive(true);
+    QWidget* picture = Control(QStringLiteral("Picture5"));
+    Control(QStringLiteral("Command24"))->setFocus();
+    Painted(picture);
+    const auto unfocused = PixelsWithPlaces(picture, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    Painted(picture);
+    const auto focused = PixelsWithPlaces(picture, 0);
+    QVERIFY(focused != unfocused);
+    // The ring along the edges against the strip's background beside it, below the picture and at its
+    // right, where the strip shows its background.
+    const qreal scale = picture->devicePixelRatio();
+    const x_server::Image image = Image();
+    const QPoint corner = picture->mapTo(form_->Window().Widget(), QPoint(0, 0)) * scale;
+    const QPoint ring =
+        corner + QPoint(qFloor((picture->width() - 0.5) * scale), qFloor(picture->height() / 2 * scale));
+    const QPoint beside =
+        corner + QPoint(qFloor((picture->width() - 4) * scale), qFloor(picture->height() / 2 * scale));
+    const Shown mark{image.At(ring.x(), ring.y()), image.At(beside.x(), beside.y())};
+    QVERIFY2(mark.Contrast() >= kLineContrast, qPrintable(mark.Describe()));
+    qInfo("the focus ring: %s", qPrintable(mark.Describe()));
+    QTest::keyClick(picture, Qt::Key_Tab);
+}
+
+void PlatformSchemeTest::captionsAndTextsShowWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("caption"); // the row of the caption table; -1 for a field
+    QTest::addColumn<QString>("text");
+    for (int row = 0; row < static_cast<int>(std::size(layout::kCaptions)); ++row) {
+        const layout::CaptionRow& caption = layout::kCaptions[row];
+        if (!QLatin1String(caption.control.name).startsWith(QLatin1String("Command"))) {
+            continue; // labels have no padding to cut them off
+        }
+        const QString name = caption.control.ObjectName();
+        QTest::newRow(qPrintable(name)) << name << row << QString::fromUtf8(caption.design);
+        QTest::newRow(qPrintable(name + QStringLiteral(", Portuguese")))
+            << name << row << QString::fromUtf8(caption.portuguese);
+    }
+    // Descenders, an accent and a comma in fields of every kind, and a long result that shows whole.
+    for (const char* field : {"Text1", "Text2", "Text17", "Text19"}) {
+        QTest::newRow(field) << QString::fromLatin1(field) << -1 << QStringLiteral("Ájgpqy,");
+    }
+    QTest::newRow("Text6, -Infinity") << QStringLiteral("Text6") << -1 << QStringLiteral("-Infinity");
+}
+
+void PlatformSchemeTest::captionsAndTextsShowWhole() {
+    // The glyphs' ink on the server, where the control differs from itself without the text, is as large
+    // as that of the same text drawn alone, unclipped: no descender, accent or end is cut off.
+    QFETCH(QString, name);
+    QFETCH(int, caption);
+    QFETCH(QString, text);
+    SetActive(true);
+    QWidget* control = Control(name);
+    Control(QStringLiteral("Picture5"))->setFocus(); // no cursor blinks in a field
+    ulmero::toolkit::Window& window = form_->Window();
+    int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    std::optional<ulmero::toolkit::ControlName> button;
+    if (caption >= 0) {
+        const layout::Control& c = layout::kCaptions[caption].control;
+        button.emplace(c.name, c.index);
+        flags = Qt::AlignCenter | Qt::TextWordWrap;
+    }
+    const QString before = button ? QString::fromStdString(window.Caption(*button))
+                                  : QString::fromStdString(window.Text({qPrintable(name)}));
+    const auto show = [&](const QString& shown) {
+        if (button) {
+            window.SetCaption(*button, shown.toStdString());
+        } else {
+            window.SetText({qPrintable(name)}, shown.toStdString());
+        }
+        Painted(control);
+        return PixelsWithPlaces(control, 0);
+    };
+    const Pixels without = show(QString());
+    const Pixels shown = show(text);
+    show(before);
+    const std::optional<QRect> ink = InkOf(shown, without);
+    QVERIFY(ink);
+    const qreal scale = form_->Window().Widget()->devicePixelRatio();
+    const QSize alone = InkOfAlone(text, control->font(), control->size(), flags, scale);
+    // At a scale that puts glyphs between device pixels, where they fall decides a pixel more or less.
+    const int slack = scale == std::floor(scale) ? 0 : 1;
+    QVERIFY2(std::abs(ink->width() - alone.width()) <= slack && std::abs(ink->height() - alone.height()) <= slack,
+             qPrintable(QStringLiteral("%1 shows ink of %2 x %3, the text alone %4 x %5")
+                            .arg(name)
+                            .arg(ink->width())
+                            .arg(ink->height())
+                            .arg(alone.width())
+                            .arg(alone.height())));
 }
 
 ULMERO_TEST_MAIN(PlatformSchemeTest)

@@ -2,9 +2,11 @@
 // Colour schemes: the colours every text and every line of both windows is drawn in, and how well each
 // reads, in a light, a dark and a high-contrast scheme and in odd ones, switched while the windows are
 // open. A light scheme shows the layout's colours exactly; in any scheme a text drawn in a fixed colour
-// and a scheme colour reads at 4.5:1 at least, and a line at 3:1 against the window.
+// and a scheme colour reads at 4.5:1 at least, and a line at 3:1 against the window; and in a window
+// without the focus every text reads that reads in one with it, however far the scheme dims it.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 #include <iterator>
 #include <tuple>
@@ -224,6 +226,13 @@ std::vector<Scheme> Schemes(const QPalette& light) {
          Dimmed(With(light, 0xF6F5F4, 0x2E3436, 0xFFFFFF, 0x2E3436, 0xF6F5F4, 0x2E3436), 0xF6F5F4, 0x929595, 0xFCFCFC,
                 0xF6F5F4),
          {}},
+        // adwaita-qt's high-contrast colours, which grey the texts of a window without the focus to 2.7:1.
+        {"high contrast, dimmed without the focus",
+         true,
+         true,
+         Dimmed(With(light, 0xFDFDFC, 0x272C2E, 0xFFFFFF, 0x272C2E, 0xFAFAF9, 0x272C2E), 0xF6F5F4, 0x929595, 0xFCFCFC,
+                0xF6F5F4),
+         {}},
         {"dark, dimmed without the focus", true, true,
          Dimmed(With(light, 0x353535, 0xEEEEEC, 0x2D2D2D, 0xEEEEEC, 0x373737, 0xEEEEEC), 0x353535, 0x919190, 0x303030,
                 0x353535),
@@ -301,6 +310,20 @@ void SchemesTest::everyTextAndLineReads() {
     for (const Control& control : kAboutControls) {
         Check(form_->About().Window()->Widget(), control, scheme);
     }
+    // The menus' captions, in whichever text colour a style draws them, on the window's colour.
+    if (scheme.realistic) {
+        const QPalette menuBar = main->findChild<QMenuBar*>()->palette();
+        for (const QPalette::ColorGroup group : kGroups) {
+            for (const QPalette::ColorRole text : {QPalette::ButtonText, QPalette::WindowText}) {
+                const double contrast =
+                    ContrastRatio(ToRgb(menuBar.color(group, text)), ToRgb(menuBar.color(group, QPalette::Window)));
+                QVERIFY2(
+                    contrast >= kTextContrast,
+                    qPrintable(
+                        QStringLiteral("the menu bar, group %1, slot %2: %3:1").arg(group).arg(text).arg(contrast)));
+            }
+        }
+    }
 
     // The colours are those that show: the fields' and labels' backgrounds and the lines.
     QWidget* client = driving::Find(main, QStringLiteral("Text1"))->parentWidget();
@@ -345,6 +368,8 @@ void SchemesTest::Check(const QWidget* window, const Control& control, const Sch
         return nullptr;
     }();
     const auto [textSlot, backgroundSlot] = SlotsOf(control.kind);
+    const Pair active = DrawnIn(widget, control.kind, QPalette::Active);
+    const bool readsActive = ContrastRatio(ToRgb(active.text), ToRgb(active.background)) >= needed;
     for (const QPalette::ColorGroup group : kGroups) {
         const Pair drawn = DrawnIn(widget, control.kind, group);
         const double contrast = ContrastRatio(ToRgb(drawn.text), ToRgb(drawn.background));
@@ -362,11 +387,21 @@ void SchemesTest::Check(const QWidget* window, const Control& control, const Sch
             {control.text, drawn.text, textSlot}, {control.background, drawn.background, backgroundSlot}};
         for (const auto& [design, colour, slot] : sides) {
             if (design.IsRole() || !mixed || expected == nullptr) {
-                QVERIFY2(colour == design.In(scheme.palette, group, slot), qPrintable(what));
+                // A text that the scheme dims below 4.5:1 in a window without the focus keeps the
+                // colour it has in one with the focus.
+                QColor given = design.In(scheme.palette, group, slot);
+                if (group == QPalette::Inactive && control.kind != Kind::Line && slot == textSlot && readsActive &&
+                    ContrastRatio(ToRgb(given), ToRgb(drawn.background)) < kTextContrast) {
+                    given = active.text;
+                }
+                QVERIFY2(colour == given, qPrintable(what));
             }
         }
-        // The active group is judged; the inactive one may be dimmed by the scheme, for its own
-        // controls too.
+        // The active group is judged; the inactive one, of a window without the focus, may be dimmed
+        // by the scheme as long as every text still reads.
+        if (group == QPalette::Inactive && control.kind != Kind::Line && readsActive) {
+            QVERIFY2(contrast >= needed, qPrintable(what));
+        }
         if (mixed && group == QPalette::Active) {
             QVERIFY2(contrast >= needed, qPrintable(what));
         } else if (scheme.realistic && control.text.IsRole() && group == QPalette::Active) {

@@ -357,7 +357,12 @@ Form1::Form1() : window_(kForm1) {
             [this, &row] { window_.SetText(row.result, Convert(row.conversion, window_.Text(row.input))); });
 
         const Look result = LookOf(row.result, Column::ResultField, row.top);
-        window_.AddTextField({row.result, result.rect, result.background, result.text, result.font});
+        window_.AddTextField({.name = row.result,
+                              .rect = result.rect,
+                              .background = result.background,
+                              .text = result.text,
+                              .font = result.font,
+                              .result = true});
         window_.NameAfterCaption(row.result, row.convertButton);
     }
     for (const EraseRow& row : kEraseButtons) {

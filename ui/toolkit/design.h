@@ -126,6 +126,9 @@ struct TextFieldDesign {
     Colour background;
     Colour text;
     std::optional<Font> font = std::nullopt; // none: the window's
+    // A field the program writes results into: a number wider than the field shows shortened, never as
+    // a number of another magnitude, while the field does not have the focus.
+    bool result = false;
 };
 
 // A push button whose caption wraps at word boundaries when it is wider than the button.

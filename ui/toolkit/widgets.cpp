@@ -4,20 +4,43 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "ui/toolkit/contrast.h"
+#include "ui/toolkit/shown_number.h"
 
 namespace ulmero::toolkit::detail {
+
+namespace {
+
+Rgb ToRgb(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+QColor ToQColor(Rgb colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+
+} // namespace
 
 int Pixels(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -91,8 +114,44 @@ bool ColourBinder::eventFilter(QObject* watched, QEvent* event) {
         for (const Binding& binding : bindings_) {
             Apply(binding);
         }
+        for (const TextPair& pair : texts_) {
+            Apply(pair);
+        }
     }
     return false;
+}
+
+void ColourBinder::KeepReadableWithoutFocus(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background) {
+    texts_.push_back({widget, text, background});
+    Apply(texts_.back());
+}
+
+bool ColourBinder::IsBound(const QWidget* widget, QPalette::ColorRole slot) const {
+    return std::ranges::any_of(
+        bindings_, [&](const Binding& binding) { return binding.widget == widget && binding.slot == slot; });
+}
+
+void ColourBinder::Apply(const TextPair& pair) const {
+    if (pair.widget == nullptr) {
+        return;
+    }
+    // A bound colour is in the widget's palette already; the others are the scheme's, as Qt gives them
+    // to the widget's class (the widget's own palette holds what this set before the scheme changed).
+    QPalette palette = pair.widget->palette();
+    const QPalette scheme = QApplication::palette(pair.widget);
+    const auto shown = [&](QPalette::ColorGroup group, QPalette::ColorRole slot) {
+        return ToRgb(IsBound(pair.widget, slot) ? palette.color(group, slot) : scheme.color(group, slot));
+    };
+    const Rgb text = shown(QPalette::Inactive, pair.text);
+    const Rgb background = shown(QPalette::Inactive, pair.background);
+    const Rgb active = shown(QPalette::Active, pair.text);
+    const bool dimmedTooFar = ContrastRatio(text, background) < kTextContrast &&
+                              ContrastRatio(active, shown(QPalette::Active, pair.background)) >= kTextContrast;
+    const Rgb drawn = dimmedTooFar ? NearestReadable(active, background, kTextContrast) : text;
+    if (palette.color(QPalette::Inactive, pair.text) != ToQColor(drawn)) {
+        palette.setColor(QPalette::Inactive, pair.text, ToQColor(drawn));
+        pair.widget->setPalette(palette);
+    }
 }
 
 void ColourBinder::Apply(const Binding& binding) {
@@ -241,6 +300,156 @@ void TopLevel::ShowNow() {
     if (auto show = std::exchange(pendingShow_, {})) {
         show();
     }
+namespace {
+
+// A line edit's own margins around its text, inside the style's text area: 2 pixels at either side.
+constexpr int kLineEditMargin = 2;
+
+// A font smaller than the field's may show a result no smaller than this much of it: below, digits
+// blur into each other at the layout's 8 points.
+constexpr double kSmallestShare = 0.5;
+constexpr double kPointStep = 0.25;
+
+} // namespace
+
+namespace {
+
+// A text laid out on one line as a line edit lays out its own.
+struct TextLine {
+    TextLine(const QString& text, const QFont& font, const QPaintDevice* device) : layout(text, font, device) {
+        QTextOption option = layout.textOption();
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        line = layout.createLine();
+        layout.endLayout();
+    }
+    QTextLayout layout;
+    QTextLine line;
+};
+
+} // namespace
+
+TextField::TextField(bool result, QWidget* parent) : QLineEdit(parent), result_(result) {}
+
+bool TextField::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && result_) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (ShownInstead()) {
+            QToolTip::showText(help->globalPos(), text(), this);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::Polish) {
+        KeepTheFrameForTheText(); // after the style's own polish, which may set text margins
+    }
+    return handled;
+}
+
+void TextField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+        KeepTheFrameForTheText();
+    }
+}
+
+void TextField::KeepTheFrameForTheText() {
+    // No margins of the style's; and where even the style's frame leaves less than the font's height,
+    // the text takes what it lacks from the frame, up to the thinnest frame there is, one pixel.
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const int lacking = fontMetrics().height() - area.height();
+    const int room = std::min(area.top() - 1, height() - 2 - area.bottom());
+    const int grow = std::clamp((lacking + 1) / 2, 0, std::max(room, 0));
+    const QMargins margins(0, -grow, 0, -grow);
+    if (textMargins() != margins) {
+        setTextMargins(margins);
+    }
+}
+
+QRect TextField::TextArea() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+}
+
+std::optional<TextField::Shown> TextField::ShownInstead() const {
+    if (!result_ || hasFocus()) {
+        return std::nullopt;
+    }
+    // A text fits where a line edit shows it whole: within its text area, less its own margins, with a
+    // pixel to spare for a cursor after the text.
+    const int room = TextArea().width() - 2 * kLineEditMargin;
+    const auto fitsIn = [this, room](const QFont& font, const QString& shown) {
+        return qRound(TextLine(shown, font, this).line.naturalTextWidth()) + 1 <= room;
+    };
+    const QFont own = font();
+    // A whole number written with an exponent takes the regional separator: the one the result styles
+    // other than the inches to centimeters one write, and the one its reader reads a separator as.
+    const ShownNumber shown = NumberAsShown(
+        text().toStdString(),
+        [&](std::string_view candidate) {
+            return fitsIn(own, QString::fromUtf8(candidate.data(), static_cast<qsizetype>(candidate.size())));
+        },
+        QLocale::system().decimalPoint().toStdString());
+    switch (shown.way) {
+    case ShownNumber::Way::Whole:
+        return std::nullopt;
+    case ShownNumber::Way::Shortened:
+        return Shown{QString::fromStdString(shown.text), own};
+    case ShownNumber::Way::Smaller: {
+        // The largest size, by quarter points, at which the whole text fits.
+        const bool inPoints = own.pointSizeF() > 0;
+        const double full = inPoints ? own.pointSizeF() : own.pixelSize();
+        const double width = TextLine(text(), own, this).line.naturalTextWidth();
+        QFont smaller = own;
+        for (double size = std::floor(full * room / width / kPointStep) * kPointStep; size >= full * kSmallestShare;
+             size -= kPointStep) {
+            if (inPoints) {
+                smaller.setPointSizeF(size);
+            } else {
+                smaller.setPixelSize(static_cast<int>(size));
+            }
+            if (fitsIn(smaller, text())) {
+                return Shown{text(), smaller};
+            }
+        }
+        break; // none that reads: typed into the field, for no result is as long
+    }
+    case ShownNumber::Way::NotANumber:
+        break;
+    }
+    return Shown{QFontMetrics(own).elidedText(text(), Qt::ElideRight, room - 1), own};
+}
+
+void TextField::paintEvent(QPaintEvent* event) {
+    const std::optional<Shown> shown = ShownInstead();
+    if (!shown) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // The field as a line edit draws it, with the text shown in the place of its own: centred in the
+    // text area and after the line edit's margin, as a line edit holding that text in that font draws it.
+    // The field has no focus: there is no cursor, and no selection shows.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect area = TextArea();
+    painter.setClipRect(area);
+    const QFontMetrics metrics(shown->font);
+    const int top = area.y() + (area.height() - metrics.height() + 1) / 2;
+    const TextLine line(shown->text, shown->font, this);
+    painter.setPen(palette().text().color());
+    // A line edit lays its line out from the top, and keeps its baseline where the font's ascent puts
+    // it: at scales such as 1.25 the two differ by a fraction of a pixel.
+    line.layout.draw(&painter,
+                     QPoint(area.x() + kLineEditMargin, top - (qRound(line.line.ascent()) - metrics.ascent())));
 }
 
 void CaptionButton::SetCaption(const QString& caption) {
@@ -276,15 +485,46 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
 
+    int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0 ? Qt::TextShowMnemonic
+                                                                                  : Qt::TextHideMnemonic;
+    // The caption takes what it needs of the style's padding, no more: the layout's buttons are 17
+    // pixels high, and a style's padding for buttons of its own making (adwaita-qt's high-contrast
+    // styles leave 9 pixels) would cut off the caption's descenders.
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const auto fits = [&](const QRect& room) {
+        const QRect needed = fontMetrics().boundingRect(room, flags, caption);
+        return needed.height() <= room.height() && needed.width() <= room.width();
+    };
+    while (!fits(area) && rect().contains(area.adjusted(-1, -1, 1, 1))) {
+        area.adjust(-1, -1, 1, 1);
+    }
     if ((option.state & QStyle::State_Sunken) != 0) {
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
-    int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0 ? Qt::TextShowMnemonic
-                                                                                  : Qt::TextHideMnemonic;
     painter.drawItemText(area, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+}
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    // Two pixels wide, inside the box's edges.
+    constexpr int kRing = 2;
+    const QColor background = palette().color(backgroundRole());
+    const QColor ring =
+        ToQColor(NearestReadable(ToRgb(palette().color(QPalette::Highlight)), ToRgb(background), kLineContrast));
+    QPainter painter(this);
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(kRing, kRing, -kRing, -kRing);
+    painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+    painter.fillRect(outer, ring);
 }
 
 LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {}

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMarginsF>
 #include <QObject>
 #include <QPalette>
@@ -49,6 +51,12 @@ void MapMissingFonts();
 // made lighter or darker by the least that reads (ReadableColour). That is judged in the active group of
 // the palette; the inactive and disabled groups, the scheme's dimmed variants, follow the judgement with
 // their own colours.
+//
+// A window without the focus reads as well as one with it: where the scheme dims a text's colour in
+// its inactive group below 4.5:1 against its background (adwaita-qt's high-contrast styles grey the
+// texts of a window behind the About window or a message box to 2.7:1), and the text reads in the
+// active group, the text keeps its active colour, as the labels do. (A dimmed colour made just dark
+// enough would not do: the thin strokes of an 8-point text never reach their full colour.)
 class ColourBinder final : public QObject {
   public:
     // The colour that a bound colour is drawn with, and the contrast the pair needs.
@@ -62,6 +70,9 @@ class ColourBinder final : public QObject {
 
     void Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour,
               std::optional<DrawnWith> drawnWith = std::nullopt);
+    // The widget's text, in the palette's `text` slot on its `background` slot, reads in a window
+    // without the focus too. After the widget's own bindings.
+    void KeepReadableWithoutFocus(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,10 +91,18 @@ class ColourBinder final : public QObject {
         std::optional<QColor> standIn;
         QColor against;
     };
+    struct TextPair {
+        QPointer<QWidget> widget;
+        QPalette::ColorRole text;
+        QPalette::ColorRole background;
+    };
     static void Apply(const Binding& binding);
     static Candidates CandidatesIn(const Binding& binding, QPalette::ColorGroup group);
+    void Apply(const TextPair& pair) const;
+    bool IsBound(const QWidget* widget, QPalette::ColorRole slot) const;
 
     std::vector<Binding> bindings_;
+    std::vector<TextPair> texts_;
 };
 
 // A window of the program: a top-level widget that says when it has been closed, by its close box, the
@@ -131,6 +150,39 @@ class TopLevel final : public QWidget {
     QTimer* askingAgain_ = nullptr; // while a show waits
 };
 
+// A single-line text field. Its text keeps the whole inside of the style's frame: a style may pad the
+// text for fields of its own making (adwaita-qt's high-contrast styles by 8 pixels at the sides and 2
+// above and below), which in the layout's fields of 19 pixels cuts off descenders and leaves a result
+// 8 characters where Qt's own style shows 13.
+//
+// A result field, while it does not have the focus, never shows a number of another magnitude: where
+// the whole text does not fit, it shows the number shortened as shown_number.h says, and its tooltip
+// the whole text. Its text stays whole all the while (text(), copying, screen readers, Home and End);
+// with the focus it shows and edits its text as any field does.
+class TextField final : public QLineEdit {
+  public:
+    TextField(bool result, QWidget* parent);
+
+  protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // What shows of the text while the field does not have the focus: none where the text shows whole,
+    // as a line edit shows it.
+    struct Shown {
+        QString text;
+        QFont font;
+    };
+    std::optional<Shown> ShownInstead() const;
+    // Where a line edit draws its text: inside the style's frame, within the text margins.
+    QRect TextArea() const;
+    void KeepTheFrameForTheText();
+
+    bool result_;
+};
+
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.
 // Fields named after it follow its caption. With the focus, Space or Return presses it, as on any
 // desktop; it is never a default button that Return presses from elsewhere.
@@ -147,6 +199,18 @@ class CaptionButton final : public QPushButton {
 
   private:
     std::vector<QPointer<QWidget>> named_;
+};
+
+// A picture box: a picture at its top-left corner, on the background. It takes the focus, and shows it
+// as the keyboard's focus is shown on the window's other controls, by a ring in the scheme's highlight
+// colour, at 3:1 at least against the background (contrast.h): the styles' own focus rectangle is drawn
+// in a tint of it (Qt's own style) or a light grey (adwaita-qt's) that reads at 1.5:1.
+class PictureBox final : public QLabel {
+  public:
+    explicit PictureBox(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A solid one-pixel line in the palette's WindowText colour, between two points of the widget, both

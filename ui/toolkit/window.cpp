@@ -109,13 +109,14 @@ Window::~Window() {
 }
 
 void Window::AddTextField(const TextFieldDesign& design) {
-    auto* field = new QLineEdit(client_);
+    auto* field = new detail::TextField(design.result, client_);
     field->setMaxLength(std::numeric_limits<int>::max());
     if (design.font) {
         field->setFont(detail::ToQFont(*design.font));
     }
     colours_->Bind(field, QPalette::Base, design.background, {{design.text, QPalette::Text, kTextContrast}});
     colours_->Bind(field, QPalette::Text, design.text, {{design.background, QPalette::Base, kTextContrast}});
+    colours_->KeepReadableWithoutFocus(field, QPalette::Text, QPalette::Base);
     Place(field, design.name, Pixels(design.rect), true);
 }
 
@@ -127,6 +128,7 @@ void Window::AddButton(const ButtonDesign& design, std::function<void()> click) 
     }
     colours_->Bind(button, QPalette::Button, design.face, {{design.text, QPalette::ButtonText, kTextContrast}});
     colours_->Bind(button, QPalette::ButtonText, design.text, {{design.face, QPalette::Button, kTextContrast}});
+    colours_->KeepReadableWithoutFocus(button, QPalette::ButtonText, QPalette::Button);
     QObject::connect(button, &QPushButton::clicked, button, [click = std::move(click)] { click(); });
     Place(button, design.name, Pixels(design.rect), true);
 }
@@ -141,6 +143,7 @@ void Window::AddLabel(const LabelDesign& design) {
     label->setAutoFillBackground(true);
     colours_->Bind(label, QPalette::WindowText, design.text, {{design.background, QPalette::Window, kTextContrast}});
     colours_->Bind(label, QPalette::Window, design.background, {{design.text, QPalette::WindowText, kTextContrast}});
+    colours_->KeepReadableWithoutFocus(label, QPalette::WindowText, QPalette::Window);
     Place(label, design.name, Pixels(design.rect), false);
 }
 
@@ -156,11 +159,10 @@ void Window::AddLine(const LineDesign& design) {
 }
 
 void Window::AddPicture(const PictureDesign& design) {
-    auto* picture = new QLabel(client_);
+    auto* picture = new detail::PictureBox(client_);
     picture->setPixmap(detail::LoadPicture(ToQString(design.picture)));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAutoFillBackground(true);
-    picture->setFocusPolicy(Qt::StrongFocus);
     colours_->Bind(picture, QPalette::Window, design.background);
     Place(picture, design.name, Pixels(design.rect), true);
 }
@@ -169,6 +171,9 @@ Menu Window::AddMenu(ControlName name, std::string_view caption) {
     if (menuBar_ == nullptr) {
         menuBar_ = new QMenuBar(window_.get());
         window_->layout()->setMenuBar(menuBar_);
+        // Styles draw the menus' captions in one text colour or the other, on the window's colour.
+        colours_->KeepReadableWithoutFocus(menuBar_, QPalette::ButtonText, QPalette::Window);
+        colours_->KeepReadableWithoutFocus(menuBar_, QPalette::WindowText, QPalette::Window);
     }
     QMenu* menu = Named(menuBar_->addMenu(ToQString(caption)), name);
     KeepClientSize();
