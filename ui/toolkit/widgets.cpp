@@ -300,6 +300,8 @@ void TopLevel::ShowNow() {
     if (auto show = std::exchange(pendingShow_, {})) {
         show();
     }
+}
+
 namespace {
 
 // A line edit's own margins around its text, inside the style's text area: 2 pixels at either side.
