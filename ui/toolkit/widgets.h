@@ -98,6 +98,9 @@ class TopLevel final : public QWidget {
     // Until the window is first shown, the frame the window manager will put around it (none where it
     // cannot tell); none once it is shown, when Qt's frame geometry holds the real frame.
     QMarginsF FrameToCome();
+    // Whether screen readers read out all its texts as it opens: it is a dialog to them.
+    void SetReadOnOpening(bool read) { readOnOpening_ = read; }
+    bool ReadOnOpening() const { return readOnOpening_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,26 +108,21 @@ class TopLevel final : public QWidget {
   private:
     std::function<void()> closed_;
     bool closing_ = false;
+    bool readOnOpening_ = false;
     std::optional<FrameAsked> frameAsked_;
     std::optional<QMarginsF> frameToCome_;
 };
 
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.
-// Fields named after it follow its caption. With the focus, Space or Return presses it, as on any
-// desktop; it is never a default button that Return presses from elsewhere.
+// With the focus, Space or Return presses it, as on any desktop; it is never a default button that
+// Return presses from elsewhere.
 class CaptionButton final : public QPushButton {
   public:
     using QPushButton::QPushButton;
 
-    void SetCaption(const QString& caption);
-    void NameAfterCaption(QWidget* field);
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    std::vector<QPointer<QWidget>> named_;
 };
 
 // A solid one-pixel line in the palette's WindowText colour, between two points of the widget, both

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+#include "ui/toolkit/accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <utility>
+
+namespace ulmero::toolkit::detail {
+
+namespace {
+
+// QLineEdit's cursor rectangle, which it keeps to itself and its subclasses.
+struct CursorOf : QLineEdit {
+    static QRect Rect(const QLineEdit& edit) { return (edit.*(&CursorOf::cursorRect))(); }
+};
+
+// A line edit as screen readers see it: Qt's own account of it, but for the text attributes. Qt's
+// gives every offset an empty run of attributes (from the offset to itself), and a screen reader that
+// builds the line it speaks from those runs loses a character: "12." for "12.5". A line edit's text
+// has no attributes, so the whole text is one run.
+class LineEditInterface final : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+  public:
+    explicit LineEditInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value && Shows() && !Edit()->text().isEmpty()) {
+            return Edit()->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value) {
+            Edit()->setText(text);
+        } else {
+            QAccessibleWidget::setText(kind, text);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Edit()->isReadOnly();
+        state.editable = !Edit()->isReadOnly();
+        state.passwordEdit = !Shows();
+        state.selectableText = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text: what the line edit holds, but nothing of a hidden one (a password).
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset || !Shows()) {
+            return {};
+        }
+        return Edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        if (!Shows()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textBeforeOffset(AtCursor(offset), boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        if (!Shows()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textAfterOffset(AtCursor(offset), boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        if (!Shows()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textAtOffset(AtCursor(offset), boundary, startOffset, endOffset);
+    }
+    // One run without attributes over the whole text, for every offset in it and the one after it.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int length = characterCount();
+        if (offset < 0 || offset > length) {
+            *startOffset = *endOffset = -1;
+        } else {
+            *startOffset = 0;
+            *endOffset = length;
+        }
+        return {};
+    }
+
+    // The selection: one at most.
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && Edit()->hasSelectedText()) {
+            *startOffset = Edit()->selectionStart();
+            *endOffset = Edit()->selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) {
+            Edit()->deselect();
+        }
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0) {
+            Edit()->setSelection(startOffset, endOffset - startOffset);
+        }
+    }
+
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+
+    // Where a character is on the screen: measured from the cursor, along the text as it shows.
+    QRect characterRect(int offset) const override {
+        const QString shown = Edit()->displayText();
+        if (offset < 0 || offset >= shown.size()) {
+            return {};
+        }
+        const QFontMetrics metrics(Edit()->font());
+        const QRect cursor = CursorOf::Rect(*Edit());
+        const int x = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                      metrics.horizontalAdvance(shown.left(Edit()->cursorPosition()));
+        const QRect character(x, cursor.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), cursor.height());
+        return {Edit()->mapToGlobal(character.topLeft()), character.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        Edit()->setText(Edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override { Edit()->setText(Edit()->text().insert(offset, text)); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+  private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    bool Shows() const { return Edit()->echoMode() == QLineEdit::Normal; }
+    // -2 stands for the cursor's offset.
+    int AtCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
+// Asked for each class of an object, from its own up to QObject: the line edit's interface serves every
+// subclass of QLineEdit as well.
+QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLineEdit")) {
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+            return new LineEditInterface(edit);
+        }
+    }
+    if (className == QLatin1String("QWidget")) {
+        if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+            return new QAccessibleWidget(announcer, QAccessible::Notification);
+        }
+    }
+    return nullptr;
+}
+
+// Qt tells screen readers that a widget has the focus once the widget has handled its focus event. A
+// line edit entered by Tab selects its text while handling it, and a screen reader that hears of the
+// selection before the focus reads the text as selected, then reads it again with the field. So what a
+// line edit says of its selection and cursor while it takes the focus is held back until the focus has
+// been told, and then said again as it stands: the screen reader reads the field with its selected text
+// once, and the selection is no news to it.
+class FocusFirst final : public QObject {
+  public:
+    static void Install() {
+        static FocusFirst* const instance = new FocusFirst(qApp);
+        qApp->installEventFilter(instance);
+        previous_ = QAccessible::installUpdateHandler(Update);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+                Release();
+                entering_ = edit;
+                // Where no focus is told (a menu closing gives the focus back), the next turn of the event
+                // loop lets go of what was held.
+                QTimer::singleShot(0, this, &FocusFirst::Release);
+            }
+        }
+        return false;
+    }
+
+  private:
+    using QObject::QObject;
+
+    static void Update(QAccessibleEvent* event) {
+        const bool fromEntering = entering_ != nullptr && event->object() == entering_;
+        if (fromEntering && event->type() == QAccessible::TextSelectionChanged) {
+            heldSelection_ = true;
+            return;
+        }
+        if (fromEntering && event->type() == QAccessible::TextCaretMoved) {
+            heldCursor_ = true;
+            return;
+        }
+        Forward(event);
+        if (fromEntering && event->type() == QAccessible::Focus) {
+            Release();
+        }
+    }
+
+    // Says again, as they stand now, the selection and cursor held back, and holds nothing more.
+    static void Release() {
+        QPointer<QLineEdit> edit = entering_;
+        entering_ = nullptr;
+        if (edit == nullptr) {
+            heldSelection_ = heldCursor_ = false;
+            return;
+        }
+        if (std::exchange(heldCursor_, false)) {
+            QAccessibleTextCursorEvent cursor(edit, edit->cursorPosition());
+            Forward(&cursor);
+        }
+        if (std::exchange(heldSelection_, false)) {
+            QAccessibleTextSelectionEvent selection(edit, edit->selectionStart(), edit->selectionEnd());
+            selection.setCursorPosition(edit->cursorPosition());
+            Forward(&selection);
+        }
+    }
+
+    // On to the handler that was there before, or to the platform's screen-reader bridge, which Qt
+    // sends events to when no handler is installed.
+    static void Forward(QAccessibleEvent* event) {
+        if (previous_ != nullptr) {
+            previous_(event);
+            return;
+        }
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(Update);
+    }
+
+    static inline QAccessible::UpdateHandler previous_ = nullptr;
+    static inline QPointer<QLineEdit> entering_;
+    static inline bool heldSelection_ = false;
+    static inline bool heldCursor_ = false;
+};
+
+} // namespace
+
+void InstallAccessibility() {
+    QAccessible::installFactory(ToolkitAccessible);
+    FocusFirst::Install();
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    setGeometry(0, 0, 0, 0); // nothing to see
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void Announcer::Announce(const QString& text) {
+    setAccessibleName(text);
+    // A screen reader reads a notification as it comes to show; one that shows already is hidden first.
+    hide();
+    show();
+}
+
+} // namespace ulmero::toolkit::detail
