@@ -181,95 +181,83 @@ QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* objec
     return nullptr;
 }
 
-// Qt tells screen readers that a widget has the focus once the widget has handled its focus event. A
-// line edit entered by Tab selects its text while handling it, and a screen reader that hears of the
-// selection before the focus reads the text as selected, then reads it again with the field. So what a
-// line edit says of its selection and cursor while it takes the focus is held back until the focus has
-// been told, and then said again as it stands: the screen reader reads the field with its selected text
-// once, and the selection is no news to it.
-class FocusFirst final : public QObject {
-  public:
-    static void Install() {
-        static FocusFirst* const instance = new FocusFirst(qApp);
-        qApp->installEventFilter(instance);
-        previous_ = QAccessible::installUpdateHandler(Update);
+// The toolkit's own, from installation on.
+QPointer<FocusFirst> installed;
+
+// On to the platform's screen-reader bridge, which Qt sends events to when no handler is installed.
+// (Qt applies a table's model change to the table's interface before it calls the handler, and would do
+// so twice here; the program shows no tables.)
+void ToPlatform(QAccessibleEvent* event) {
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(current);
+}
+
+void Update(QAccessibleEvent* event) {
+    if (installed != nullptr) {
+        installed->Update(event);
+    } else {
+        ToPlatform(event);
     }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-                Release();
-                entering_ = edit;
-                // Where no focus is told (a menu closing gives the focus back), the next turn of the event
-                // loop lets go of what was held.
-                QTimer::singleShot(0, this, &FocusFirst::Release);
-            }
-        }
-        return false;
-    }
-
-  private:
-    using QObject::QObject;
-
-    static void Update(QAccessibleEvent* event) {
-        const bool fromEntering = entering_ != nullptr && event->object() == entering_;
-        if (fromEntering && event->type() == QAccessible::TextSelectionChanged) {
-            heldSelection_ = true;
-            return;
-        }
-        if (fromEntering && event->type() == QAccessible::TextCaretMoved) {
-            heldCursor_ = true;
-            return;
-        }
-        Forward(event);
-        if (fromEntering && event->type() == QAccessible::Focus) {
-            Release();
-        }
-    }
-
-    // Says again, as they stand now, the selection and cursor held back, and holds nothing more.
-    static void Release() {
-        QPointer<QLineEdit> edit = entering_;
-        entering_ = nullptr;
-        if (edit == nullptr) {
-            heldSelection_ = heldCursor_ = false;
-            return;
-        }
-        if (std::exchange(heldCursor_, false)) {
-            QAccessibleTextCursorEvent cursor(edit, edit->cursorPosition());
-            Forward(&cursor);
-        }
-        if (std::exchange(heldSelection_, false)) {
-            QAccessibleTextSelectionEvent selection(edit, edit->selectionStart(), edit->selectionEnd());
-            selection.setCursorPosition(edit->cursorPosition());
-            Forward(&selection);
-        }
-    }
-
-    // On to the handler that was there before, or to the platform's screen-reader bridge, which Qt
-    // sends events to when no handler is installed.
-    static void Forward(QAccessibleEvent* event) {
-        if (previous_ != nullptr) {
-            previous_(event);
-            return;
-        }
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::updateAccessibility(event);
-        QAccessible::installUpdateHandler(Update);
-    }
-
-    static inline QAccessible::UpdateHandler previous_ = nullptr;
-    static inline QPointer<QLineEdit> entering_;
-    static inline bool heldSelection_ = false;
-    static inline bool heldCursor_ = false;
-};
+}
 
 } // namespace
 
 void InstallAccessibility() {
     QAccessible::installFactory(ToolkitAccessible);
-    FocusFirst::Install();
+    installed = new FocusFirst(ToPlatform, qApp);
+    QAccessible::installUpdateHandler(Update);
+}
+
+FocusFirst::FocusFirst(Sink sink, QObject* parent) : QObject(parent), sink_(sink) {
+    qApp->installEventFilter(this);
+}
+
+void FocusFirst::Update(QAccessibleEvent* event) {
+    const bool fromEntering = entering_ != nullptr && event->object() == entering_;
+    if (fromEntering && event->type() == QAccessible::TextSelectionChanged) {
+        heldSelection_ = true;
+        return;
+    }
+    if (fromEntering && event->type() == QAccessible::TextCaretMoved) {
+        heldCursor_ = true;
+        return;
+    }
+    sink_(event);
+    if (fromEntering && event->type() == QAccessible::Focus) {
+        Release();
+    }
+}
+
+bool FocusFirst::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            Release();
+            entering_ = edit;
+            // Where no focus is told after it (a closing menu gives the focus back), the next turn of the
+            // event loop lets go of what was held.
+            QTimer::singleShot(0, this, &FocusFirst::Release);
+        }
+    }
+    return false;
+}
+
+void FocusFirst::Release() {
+    const QPointer<QLineEdit> edit = std::exchange(entering_, nullptr);
+    const bool cursor = std::exchange(heldCursor_, false);
+    const bool selection = std::exchange(heldSelection_, false);
+    if (edit == nullptr) {
+        return;
+    }
+    if (cursor) {
+        QAccessibleTextCursorEvent moved(edit, edit->cursorPosition());
+        sink_(&moved);
+    }
+    if (selection) {
+        QAccessibleTextSelectionEvent selected(edit, edit->selectionStart(), edit->selectionEnd());
+        selected.setCursorPosition(edit->cursorPosition());
+        sink_(&selected);
+    }
 }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
