@@ -78,11 +78,12 @@ ERASE = [
     ("Erase fields, celsius and kelvin", "Apagar campos, celsos e kelvin"),
     ("Erase fields, yards and meters", "Apagar campos, jardas e metros"),
 ]
-# The menus as a screen reader reads them, without the "&" that marks an access key; in either language.
+# The menus as a screen reader reads them, without the "&" that marks an access key, and a menu, or the
+# entry that opens it, named as a menu; in either language.
 MENUS = [
-    (("File",), ["Erase all fields", "Languages", "Exit"]),
-    (("File", "Languages"), ["Português", "English"]),
-    (("Help",), ["About"]),
+    (("File menu",), ["Erase all fields", "Languages menu", "Exit"]),
+    (("File menu", "Languages menu"), ["Português", "English"]),
+    (("Help menu",), ["About"]),
 ]
 ABOUT_TITLE = "About Ulmero v3.0"
 ENGLISH_ABOUT = ("This program was made to simplify the communication between U.S. and the other countries that do "
@@ -318,7 +319,7 @@ class ScreenReaderTest(unittest.TestCase):
         return bar
 
     def menu_entry(self, *path):
-        """A menu or menu entry by the captions on the way to it: ("File", "Languages", "English")."""
+        """A menu or menu entry by the names on the way to it: ("File menu", "Languages menu", "English")."""
         place = self.menu_bar()
         for name in path:
             entries = [entry for entry in self.entries(place) if entry.get_name() == name]
@@ -449,11 +450,13 @@ class ScreenReaderTest(unittest.TestCase):
 
     def switch(self, language):
         if language == PORTUGUESE:
-            self.choose("f", (("File", "Erase all fields"), "l"), (("File", "Languages", "Português"), RETURN))
+            self.choose("f", (("File menu", "Erase all fields"), "l"),
+                        (("File menu", "Languages menu", "Português"), RETURN))
             self.dismiss_message("Alerta", "O idioma foi mudado para Português")
         else:
-            self.choose("f", (("File", "Erase all fields"), "l"), (("File", "Languages", "Português"), DOWN),
-                        (("File", "Languages", "English"), RETURN))
+            self.choose("f", (("File menu", "Erase all fields"), "l"),
+                        (("File menu", "Languages menu", "Português"), DOWN),
+                        (("File menu", "Languages menu", "English"), RETURN))
             self.dismiss_message("Alert", "The language has been changed to English")
 
     def convert_every_row(self, language):
@@ -511,7 +514,7 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertEqual(result.get_text(0, -1), expected, "panel 2 keeps its fields")
 
         # File, Erase all fields: every field is empty by the time the message shows.
-        self.choose("f", (("File", "Erase all fields"), RETURN))
+        self.choose("f", (("File menu", "Erase all fields"), RETURN))
         self.assertIsNotNone(wait_for(lambda: self.find_window("Alert", Atspi.Role.ALERT)))
         for _, field, _, result, _, _ in rows[2:4]:
             self.assertEqual((field.get_text(0, -1), result.get_text(0, -1)), ("", ""), "erased before the message")
@@ -522,7 +525,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.convert_every_row(PORTUGUESE)
         self.erase_buttons(PORTUGUESE)
         # The menus read the same in either language.
-        self.assertEqual([menu.get_name() for menu in self.entries(self.menu_bar())], ["File", "Help"])
+        self.assertEqual([menu.get_name() for menu in self.entries(self.menu_bar())], ["File menu", "Help menu"])
         for path, entries in MENUS:
             self.assertEqual([entry.get_name() for entry in self.entries(self.menu_entry(*path))], entries)
 
@@ -535,7 +538,7 @@ class ScreenReaderTest(unittest.TestCase):
     def test_about_window_from_the_menu(self):
         # The About entry opens a window beside the main one, without blocking it: its action answers. A
         # screen reader reads it out as it opens, as a dialog.
-        self.press(self.menu_entry("Help", "About"))
+        self.press(self.menu_entry("Help menu", "About"))
         about = wait_for(lambda: self.find_window(ABOUT_TITLE, Atspi.Role.DIALOG))
         self.assertIsNotNone(about, "no About window")
         texts = [label.get_name() for label in self.descendants(about, Atspi.Role.LABEL)]
@@ -556,8 +559,8 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_exit_from_the_menu(self):
         # Exit ends the program at once, and cleanly.
-        self.choose("f", (("File", "Erase all fields"), DOWN), (("File", "Languages"), DOWN),
-                    (("File", "Exit"), RETURN))
+        self.choose("f", (("File menu", "Erase all fields"), DOWN), (("File menu", "Languages menu"), DOWN),
+                    (("File menu", "Exit"), RETURN))
         try:
             self.assertEqual(self.program.wait(timeout=WAIT), 0)
         except subprocess.TimeoutExpired:

@@ -76,6 +76,7 @@ class ToolkitTest : public QObject {
     void focusIsToldBeforeTheSelection();
     void fieldsThatAnnounceTheirText();
     void windowsReadOnOpeningAreDialogs();
+    void menusSayTheyAreMenus();
 };
 
 void ToolkitTest::menuBarKeepsTheClientSize() {
@@ -418,6 +419,58 @@ void ToolkitTest::windowsReadOnOpeningAreDialogs() {
     Window frame(kSmall);
     QCOMPARE(QAccessible::queryAccessibleInterface(dialog.Widget())->role(), QAccessible::Dialog);
     QCOMPARE(QAccessible::queryAccessibleInterface(frame.Widget())->role(), QAccessible::Window);
+}
+
+// Screen readers hear a menu, and the entry that opens it, named as a menu; the other entries by their
+// captions. Every entry is found from its menu and finds its way back (a screen reader takes an entry
+// that its parent does not know for a dead one), has the focus while it is the active entry, and is
+// chosen through its action, as Qt's own entries are.
+void ToolkitTest::menusSayTheyAreMenus() {
+    Window window(kSmall);
+    int erased = 0;
+    Menu file = window.AddMenu("File", "&File");
+    file.AddEntry({"Erase", 0}, "&Erase all fields", [&] { ++erased; });
+    Menu languages = file.AddMenu({"Lang", 1}, "&Languages");
+    languages.AddEntry({"Port", 0}, "Português", [] {});
+    window.AddMenu("Help", "&Help");
+    ShowActive(window.Widget());
+    auto* bar = window.Widget()->findChild<QMenuBar*>();
+    QAccessibleInterface* barInterface = QAccessible::queryAccessibleInterface(bar);
+    const auto names = [](QAccessibleInterface* within) {
+        QStringList found;
+        for (int i = 0; i < within->childCount(); ++i) {
+            QAccessibleInterface* child = within->child(i);
+            found << child->text(QAccessible::Name);
+            if (child->parent()->object() != within->object() || within->indexOfChild(child) != i) {
+                found << QStringLiteral("(lost)");
+            }
+        }
+        return found;
+    };
+    QCOMPARE(names(barInterface), QStringList({"File menu", "Help menu"}));
+    QAccessibleInterface* fileEntry = barInterface->child(0);
+    QCOMPARE(fileEntry->role(), QAccessible::MenuItem);
+    QCOMPARE(fileEntry->childCount(), 1);
+    QAccessibleInterface* fileMenu = fileEntry->child(0);
+    QCOMPARE(fileMenu->role(), QAccessible::PopupMenu);
+    QCOMPARE(fileMenu->text(QAccessible::Name), QStringLiteral("File menu"));
+    QCOMPARE(fileMenu->parent()->object(), fileEntry->object());
+    QCOMPARE(names(fileMenu), QStringList({"Erase all fields", "Languages menu"}));
+    QCOMPARE(names(fileMenu->child(1)->child(0)), QStringList({"Português"}));
+
+    // Opened from the keyboard, the first entry is the active one, shown where the menu shows it.
+    QTest::keyClick(window.Widget(), Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(fileMenu->object());
+    QTRY_VERIFY(menu->isVisible());
+    QAccessibleInterface* erase = fileMenu->child(0);
+    QTRY_VERIFY(erase->state().focused);
+    QVERIFY(!fileMenu->child(1)->state().focused && !erase->state().invisible);
+    QCOMPARE(erase->rect(), menu->actionGeometry(menu->actions()[0]).translated(menu->mapToGlobal(QPoint(0, 0))));
+    QCOMPARE(fileMenu->child(1)->actionInterface()->actionNames(),
+             QStringList({QAccessibleActionInterface::showMenuAction()}));
+    QCOMPARE(erase->actionInterface()->actionNames(), QStringList({QAccessibleActionInterface::pressAction()}));
+    erase->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(erased, 1);
 }
 
 ULMERO_TEST_MAIN(ToolkitTest)

@@ -3,10 +3,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <utility>
@@ -165,6 +169,141 @@ class LineEditInterface final : public QAccessibleWidget,
     int AtCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
+// A caption without the "&" that marks its access key; "&&" stands for "&".
+QString WithoutAccessKey(const QString& caption) {
+    QString result;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 == caption.size()) {
+                break;
+            }
+            ++i;
+        }
+        result += caption[i];
+    }
+    return result;
+}
+
+// The name the toolkit gives a menu entry for screen readers, where it names one (NameAsMenu).
+constexpr char kEntryNameProperty[] = "ulmeroAccessibleName";
+
+// A menu entry as screen readers see it: Qt's account of it, but for the name the toolkit may give it.
+// (Qt keeps its own account to itself, so this one is written whole, with the role, states and actions
+// that Qt gives an entry.)
+
+// Where an entry shows: the first menu or menu bar that has it.
+QWidget* ShownIn(QAction* entry) {
+    for (QObject* place : entry->associatedObjects()) {
+        if (qobject_cast<QMenu*>(place) != nullptr || qobject_cast<QMenuBar*>(place) != nullptr) {
+            return static_cast<QWidget*>(place);
+        }
+    }
+    return nullptr;
+}
+
+class EntryInterface final : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    explicit EntryInterface(QAction* entry) : entry_(entry) {}
+
+    bool isValid() const override { return entry_ != nullptr && ShownIn(entry_) != nullptr; }
+    QObject* object() const override { return entry_; }
+    QWindow* window() const override {
+        QWidget* shownIn = ShownIn(entry_);
+        return shownIn != nullptr ? shownIn->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(ShownIn(entry_)); }
+    int childCount() const override { return entry_->menu() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && entry_->menu() != nullptr ? QAccessible::queryAccessibleInterface(entry_->menu())
+                                                       : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return entry_->menu() != nullptr && child->object() == entry_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* menu = child(0);
+        return menu != nullptr && entry_->menu()->isVisible() && menu->rect().contains(x, y) ? menu : nullptr;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            const QVariant name = entry_->property(kEntryNameProperty);
+            return name.isValid() ? name.toString() : WithoutAccessKey(entry_->text());
+        }
+        if (kind == QAccessible::Accelerator) {
+            return entry_->shortcut().toString(QKeySequence::NativeText);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+
+    QAccessible::Role role() const override {
+        if (entry_->isSeparator()) {
+            return QAccessible::Separator;
+        }
+        return QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        QWidget* shownIn = ShownIn(entry_);
+        state.invisible = shownIn == nullptr || !shownIn->isVisible() || !entry_->isVisible();
+        if (auto* menu = qobject_cast<QMenu*>(shownIn)) {
+            state.focused = menu->activeAction() == entry_;
+        } else if (auto* bar = qobject_cast<QMenuBar*>(shownIn)) {
+            state.focused = bar->activeAction() == entry_;
+        }
+        state.disabled = entry_->isSeparator() || !entry_->isEnabled();
+        state.checkable = entry_->isCheckable();
+        state.checked = entry_->isChecked();
+        return state;
+    }
+    QRect rect() const override {
+        QWidget* shownIn = ShownIn(entry_);
+        QRect place;
+        if (auto* menu = qobject_cast<QMenu*>(shownIn)) {
+            place = menu->actionGeometry(entry_);
+        } else if (auto* bar = qobject_cast<QMenuBar*>(shownIn)) {
+            place = bar->actionGeometry(entry_);
+        }
+        return shownIn != nullptr ? place.translated(shownIn->mapToGlobal(QPoint(0, 0))) : QRect();
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    // An entry is chosen; one that opens a menu opens it, or closes it if it shows.
+    QStringList actionNames() const override {
+        if (entry_->isSeparator()) {
+            return {};
+        }
+        return {entry_->menu() != nullptr ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString& actionName) override {
+        if (!entry_->isEnabled()) {
+            return;
+        }
+        if (actionName == pressAction()) {
+            entry_->trigger();
+        } else if (actionName == showMenuAction() && entry_->menu() != nullptr) {
+            if (entry_->menu()->isVisible()) {
+                entry_->menu()->hide();
+            } else if (auto* menu = qobject_cast<QMenu*>(ShownIn(entry_))) {
+                menu->setActiveAction(entry_);
+            } else if (auto* bar = qobject_cast<QMenuBar*>(ShownIn(entry_))) {
+                bar->setActiveAction(entry_);
+            }
+        }
+    }
+    QStringList keyBindingsForAction(const QString& /*actionName*/) const override {
+        const QKeySequence shortcut = entry_->shortcut();
+        return shortcut.isEmpty() ? QStringList() : QStringList{shortcut.toString(QKeySequence::NativeText)};
+    }
+
+  private:
+    QPointer<QAction> entry_;
+};
+
 // Asked for each class of an object, from its own up to QObject: the line edit's interface serves every
 // subclass of QLineEdit as well.
 QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* object) {
@@ -172,6 +311,10 @@ QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* objec
         if (auto* edit = qobject_cast<QLineEdit*>(object)) {
             return new LineEditInterface(edit);
         }
+    }
+    if (className == QLatin1String("QAction")) {
+        auto* entry = static_cast<QAction*>(object);
+        return ShownIn(entry) != nullptr ? new EntryInterface(entry) : nullptr;
     }
     if (className == QLatin1String("QWidget")) {
         if (auto* announcer = dynamic_cast<Announcer*>(object)) {
@@ -202,6 +345,12 @@ void Update(QAccessibleEvent* event) {
 }
 
 } // namespace
+
+void NameAsMenu(QMenu* menu) {
+    const QString name = WithoutAccessKey(menu->title()) + QStringLiteral(" menu");
+    menu->setAccessibleName(name);
+    menu->menuAction()->setProperty(kEntryNameProperty, name);
+}
 
 void InstallAccessibility() {
     QAccessible::installFactory(ToolkitAccessible);

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -42,6 +43,11 @@ class FocusFirst final : public QObject {
     bool heldSelection_ = false;
     bool heldCursor_ = false;
 };
+
+// Names a menu, and the entry that opens it, for screen readers: its caption without the access key's
+// mark, and that it is a menu ("&Languages" is "Languages menu"). Qt has no role for either that reaches
+// screen readers as a menu, and they would say "Languages" with no hint of what it opens.
+void NameAsMenu(QMenu* menu);
 
 // A place in a window, unseen and never focused, through which screen readers hear a text at once
 // wherever the focus is: a result as it comes, while the focus stays on the button that made it. To

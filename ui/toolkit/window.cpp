@@ -65,10 +65,12 @@ std::string ControlName::ObjectName() const {
 
 namespace {
 
-// A menu is reached by its role name both as a QMenu and as the QAction that opens it.
+// A menu is reached by its role name both as a QMenu and as the QAction that opens it. Screen readers
+// hear that it is a menu.
 QMenu* Named(QMenu* menu, ControlName name) {
     menu->setObjectName(ToQString(name.Name()));
     menu->menuAction()->setObjectName(ToQString(name.Name()));
+    detail::NameAsMenu(menu);
     return menu;
 }
 
