@@ -461,6 +461,7 @@ class ScreenReaderTest(unittest.TestCase):
 
     def convert_every_row(self, language):
         """Into each empty input field a number, its convert button pressed, its result read."""
+        notification = self.notification()
         for label, field, button, result, typed, expected in self.rows(language):
             with self.subTest(row=f"{label} / {button.get_name()}"):
                 # The unit label names the input field through a relation, as screen readers read it.
@@ -475,8 +476,8 @@ class ScreenReaderTest(unittest.TestCase):
                 self.assert_text(result, expected, f"{typed!r} converted by {button.get_name()!r}")
                 self.assertEqual(field.get_text(0, -1), typed)
                 # Announced as it comes, and read whole: one run of attributes over all of it.
-                self.assertTrue(wait_for(lambda: self.notification().get_name() == expected), "not announced")
-                self.assertTrue(self.has_state(self.notification(), Atspi.StateType.SHOWING))
+                self.assertTrue(wait_for(lambda: notification.get_name() == expected), "not announced")
+                self.assertTrue(self.has_state(notification, Atspi.StateType.SHOWING))
                 for text in (field, result):
                     length = text.get_character_count()
                     self.assertEqual(tuple(text.get_attribute_run(length - 1, False))[1:], (0, length))

@@ -187,10 +187,6 @@ QString WithoutAccessKey(const QString& caption) {
 // The name the toolkit gives a menu entry for screen readers, where it names one (NameAsMenu).
 constexpr char kEntryNameProperty[] = "ulmeroAccessibleName";
 
-// A menu entry as screen readers see it: Qt's account of it, but for the name the toolkit may give it.
-// (Qt keeps its own account to itself, so this one is written whole, with the role, states and actions
-// that Qt gives an entry.)
-
 // Where an entry shows: the first menu or menu bar that has it.
 QWidget* ShownIn(QAction* entry) {
     for (QObject* place : entry->associatedObjects()) {
@@ -201,6 +197,9 @@ QWidget* ShownIn(QAction* entry) {
     return nullptr;
 }
 
+// A menu entry as screen readers see it: Qt's account of it, but for the name the toolkit may give it.
+// (Qt keeps its own account to itself, so this one is written whole, with the role, states and actions
+// that Qt gives an entry.)
 class EntryInterface final : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
     explicit EntryInterface(QAction* entry) : entry_(entry) {}
