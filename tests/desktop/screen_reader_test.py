@@ -44,35 +44,46 @@ TITLE = "Ulmero v3.0 Final Release"
 WAIT = 10.0  # seconds for anything to happen; the sanitizer builds are slow
 
 # The rows of the panels from top to bottom: the captions of the unit label, which names the input field,
-# and of the convert button, which names the result field too, in English and in Portuguese; what to
+# and of the convert button, and the name of the result field, in English and in Portuguese; what to
 # type and what the result field must then show. Each typed text converts differently under each
 # conversion, so a button wired to the wrong conversion or the wrong fields shows.
 ENGLISH, PORTUGUESE = 0, 1
 ROWS = [
-    # label                        convert button                                              typed    result
-    (("Inches", "Polegadas"),      ("Convert to centimeters", "Converter para centímetros"),   "10",    " 25.4000508001016"),
-    (("Centimeters", "Centímetros"), ("Convert to inches", "Converter para polegadas"),         "2.5 x", " 0.98425"),
-    (("Miles", "Milhas"),          ("Convert to kilometers", "Converter para kilometros"),     "98.6",  "158.681620409935"),
-    (("Kilometers", "Kilometros"), ("Convert to miles", "Converter para milhas"),              "12abc", "7.45644"),
-    (("Inches", "Polegadas"),      ("Convert to meters", "Converter para metros"),             "1.1",   "0.0279400564856962"),
-    (("Meters", "Metros"),         ("Convert to inches", "Converter para polegadas"),          "10",    "393.7"),
-    (("Feets", "Pés"),             ("Convert to centimeters", "Converter para centímetros"),   "2.5 x", "82.5"),
-    (("Centimeters", "Centímetros"), ("Convert to feets", "Converter para pés"),               "98.6",  "2.987879"),
-    (("Pounds", "Libras"),         ("Convert to kilos", "Converter para kilos"),               "12abc", "5.44464609800363"),
-    (("Kilos", "Kilos"),           ("Convert to pounds", "Converter para libras"),             "1.1",   "2.42440005254746"),
-    (("Farenheit", "Farenheit"),   ("Convert to celsius", "Converter para celsos"),            "98.6",  "37"),
-    (("Celsius", "Celsos"),        ("Convert to farenheit", "Converter para farenheit"),       "10",    "50"),
-    (("Celsius", "Celsos"),        ("Convert to kelvin", "Converter para kelvin"),             "2.5 x", "275.5"),
-    (("Kelvin", "Kelvin"),         ("Convert to celsius", "Converter para celsos"),            "12abc", "-261"),
-    (("Yards", "Jardas"),          ("Convert to meters", "Converter para metros"),             "1.1",   "1.00917433379987"),
-    (("Meters", "Metros"),         ("Convert to yards", "Converter para jardas"),              "10",    "10.9"),
+    # label                          convert button                                              result field                                        typed    result
+    (("Inches", "Polegadas"),        ("Convert to centimeters", "Converter para centímetros"),   ("Centimeters, result", "Centímetros, resultado"),  "10",    " 25.4000508001016"),
+    (("Centimeters", "Centímetros"), ("Convert to inches", "Converter para polegadas"),          ("Inches, result", "Polegadas, resultado"),         "2.5 x", " 0.98425"),
+    (("Miles", "Milhas"),            ("Convert to kilometers", "Converter para kilometros"),     ("Kilometers, result", "Kilometros, resultado"),    "98.6",  "158.681620409935"),
+    (("Kilometers", "Kilometros"),   ("Convert to miles", "Converter para milhas"),              ("Miles, result", "Milhas, resultado"),             "12abc", "7.45644"),
+    (("Inches", "Polegadas"),        ("Convert to meters", "Converter para metros"),             ("Meters, result", "Metros, resultado"),            "1.1",   "0.0279400564856962"),
+    (("Meters", "Metros"),           ("Convert to inches", "Converter para polegadas"),          ("Inches, result", "Polegadas, resultado"),         "10",    "393.7"),
+    (("Feets", "Pés"),               ("Convert to centimeters", "Converter para centímetros"),   ("Centimeters, result", "Centímetros, resultado"),  "2.5 x", "82.5"),
+    (("Centimeters", "Centímetros"), ("Convert to feets", "Converter para pés"),                 ("Feets, result", "Pés, resultado"),                "98.6",  "2.987879"),
+    (("Pounds", "Libras"),           ("Convert to kilos", "Converter para kilos"),               ("Kilos, result", "Kilos, resultado"),              "12abc", "5.44464609800363"),
+    (("Kilos", "Kilos"),             ("Convert to pounds", "Converter para libras"),             ("Pounds, result", "Libras, resultado"),            "1.1",   "2.42440005254746"),
+    (("Farenheit", "Farenheit"),     ("Convert to celsius", "Converter para celsos"),            ("Celsius, result", "Celsos, resultado"),           "98.6",  "37"),
+    (("Celsius", "Celsos"),          ("Convert to farenheit", "Converter para farenheit"),       ("Farenheit, result", "Farenheit, resultado"),      "10",    "50"),
+    (("Celsius", "Celsos"),          ("Convert to kelvin", "Converter para kelvin"),             ("Kelvin, result", "Kelvin, resultado"),            "2.5 x", "275.5"),
+    (("Kelvin", "Kelvin"),           ("Convert to celsius", "Converter para celsos"),            ("Celsius, result", "Celsos, resultado"),           "12abc", "-261"),
+    (("Yards", "Jardas"),            ("Convert to meters", "Converter para metros"),             ("Meters, result", "Metros, resultado"),            "1.1",   "1.00917433379987"),
+    (("Meters", "Metros"),           ("Convert to yards", "Converter para jardas"),              ("Yards, result", "Jardas, resultado"),             "10",    "10.9"),
 ]
-ERASE = ("Erase Fields", "Apagar Campos")
-# The menus as a screen reader reads them, without the "&" that marks an access key; in either language.
+# The erase buttons from top to bottom, named by the panel each empties.
+ERASE = [
+    ("Erase fields, inches and centimeters", "Apagar campos, polegadas e centímetros"),
+    ("Erase fields, miles and kilometers", "Apagar campos, milhas e kilometros"),
+    ("Erase fields, inches and meters", "Apagar campos, polegadas e metros"),
+    ("Erase fields, feets and centimeters", "Apagar campos, pés e centímetros"),
+    ("Erase fields, pounds and kilos", "Apagar campos, libras e kilos"),
+    ("Erase fields, farenheit and celsius", "Apagar campos, farenheit e celsos"),
+    ("Erase fields, celsius and kelvin", "Apagar campos, celsos e kelvin"),
+    ("Erase fields, yards and meters", "Apagar campos, jardas e metros"),
+]
+# The menus as a screen reader reads them, without the "&" that marks an access key, and a menu, or the
+# entry that opens it, named as a menu; in either language.
 MENUS = [
-    (("File",), ["Erase all fields", "Languages", "Exit"]),
-    (("File", "Languages"), ["Português", "English"]),
-    (("Help",), ["About"]),
+    (("File menu",), ["Erase all fields", "Languages menu", "Exit"]),
+    (("File menu", "Languages menu"), ["Português", "English"]),
+    (("Help menu",), ["About"]),
 ]
 ABOUT_TITLE = "About Ulmero v3.0"
 ENGLISH_ABOUT = ("This program was made to simplify the communication between U.S. and the other countries that do "
@@ -308,7 +319,7 @@ class ScreenReaderTest(unittest.TestCase):
         return bar
 
     def menu_entry(self, *path):
-        """A menu or menu entry by the captions on the way to it: ("File", "Languages", "English")."""
+        """A menu or menu entry by the names on the way to it: ("File menu", "Languages menu", "English")."""
         place = self.menu_bar()
         for name in path:
             entries = [entry for entry in self.entries(place) if entry.get_name() == name]
@@ -341,17 +352,30 @@ class ScreenReaderTest(unittest.TestCase):
         language; where rows share a name, the upper row takes the upper control."""
         fields = self.by_name(Atspi.Role.TEXT)
         buttons = self.by_name(Atspi.Role.PUSH_BUTTON)
-        named = [(labels[language], captions[language], typed, expected) for labels, captions, typed, expected in ROWS]
-        for index, (label, button, typed, expected) in enumerate(named):
-            label_above = sum(1 for row in named[:index] if row[0] == label)
-            button_above = sum(1 for row in named[:index] if row[1] == button)
+        named = [(labels[language], captions[language], results[language], typed, expected)
+                 for labels, captions, results, typed, expected in ROWS]
+        for index, (label, button, result, typed, expected) in enumerate(named):
+            above = [sum(1 for row in named[:index] if row[column] == name)
+                     for column, name in enumerate((label, button, result))]
             inputs = fields.get(label, [])
             presses = buttons.get(button, [])
-            results = fields.get(button, [])
-            self.assertGreater(len(inputs), label_above, f"no field named {label!r} for row {index + 1}")
-            self.assertGreater(len(presses), button_above, f"no button named {button!r} for row {index + 1}")
-            self.assertGreater(len(results), button_above, f"no field named {button!r} for row {index + 1}")
-            yield label, inputs[label_above], presses[button_above], results[button_above], typed, expected
+            results = fields.get(result, [])
+            self.assertGreater(len(inputs), above[0], f"no field named {label!r} for row {index + 1}")
+            self.assertGreater(len(presses), above[1], f"no button named {button!r} for row {index + 1}")
+            self.assertGreater(len(results), above[2], f"no field named {result!r} for row {index + 1}")
+            yield label, inputs[above[0]], presses[above[1]], results[above[2]], typed, expected
+
+    def erase_buttons(self, language):
+        """The erase buttons from top to bottom, each found by its name alone."""
+        buttons = self.by_name(Atspi.Role.PUSH_BUTTON)
+        for names in ERASE:
+            self.assertEqual(len(buttons.get(names[language], [])), 1, f"no one button named {names[language]!r}")
+        return [buttons[names[language]][0] for names in ERASE]
+
+    def notification(self):
+        """What the window announces: the notification through which a screen reader hears each result."""
+        (notification,) = self.descendants(self.window, Atspi.Role.NOTIFICATION)
+        return notification
 
     # Acting as a user of a screen reader does.
 
@@ -426,15 +450,18 @@ class ScreenReaderTest(unittest.TestCase):
 
     def switch(self, language):
         if language == PORTUGUESE:
-            self.choose("f", (("File", "Erase all fields"), "l"), (("File", "Languages", "Português"), RETURN))
+            self.choose("f", (("File menu", "Erase all fields"), "l"),
+                        (("File menu", "Languages menu", "Português"), RETURN))
             self.dismiss_message("Alerta", "O idioma foi mudado para Português")
         else:
-            self.choose("f", (("File", "Erase all fields"), "l"), (("File", "Languages", "Português"), DOWN),
-                        (("File", "Languages", "English"), RETURN))
+            self.choose("f", (("File menu", "Erase all fields"), "l"),
+                        (("File menu", "Languages menu", "Português"), DOWN),
+                        (("File menu", "Languages menu", "English"), RETURN))
             self.dismiss_message("Alert", "The language has been changed to English")
 
     def convert_every_row(self, language):
         """Into each empty input field a number, its convert button pressed, its result read."""
+        notification = self.notification()
         for label, field, button, result, typed, expected in self.rows(language):
             with self.subTest(row=f"{label} / {button.get_name()}"):
                 # The unit label names the input field through a relation, as screen readers read it.
@@ -448,6 +475,12 @@ class ScreenReaderTest(unittest.TestCase):
                 self.press(button)
                 self.assert_text(result, expected, f"{typed!r} converted by {button.get_name()!r}")
                 self.assertEqual(field.get_text(0, -1), typed)
+                # Announced as it comes, and read whole: one run of attributes over all of it.
+                self.assertTrue(wait_for(lambda: notification.get_name() == expected), "not announced")
+                self.assertTrue(self.has_state(notification, Atspi.StateType.SHOWING))
+                for text in (field, result):
+                    length = text.get_character_count()
+                    self.assertEqual(tuple(text.get_attribute_run(length - 1, False))[1:], (0, length))
 
     # The tests.
 
@@ -472,8 +505,7 @@ class ScreenReaderTest(unittest.TestCase):
             self.type_into(field, typed)
             self.press(button)
             self.assert_text(result, expected, "converted")
-        erase = self.by_name(Atspi.Role.PUSH_BUTTON)[ERASE[ENGLISH]]
-        self.assertEqual(len(erase), 8)
+        erase = self.erase_buttons(ENGLISH)
         self.press(erase[0])
         for _, field, _, result, _, _ in rows[:2]:
             self.assert_text(field, "", "panel 1 erased")
@@ -483,7 +515,7 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertEqual(result.get_text(0, -1), expected, "panel 2 keeps its fields")
 
         # File, Erase all fields: every field is empty by the time the message shows.
-        self.choose("f", (("File", "Erase all fields"), RETURN))
+        self.choose("f", (("File menu", "Erase all fields"), RETURN))
         self.assertIsNotNone(wait_for(lambda: self.find_window("Alert", Atspi.Role.ALERT)))
         for _, field, _, result, _, _ in rows[2:4]:
             self.assertEqual((field.get_text(0, -1), result.get_text(0, -1)), ("", ""), "erased before the message")
@@ -492,9 +524,9 @@ class ScreenReaderTest(unittest.TestCase):
     def test_both_languages(self):
         self.switch(PORTUGUESE)
         self.convert_every_row(PORTUGUESE)
-        self.assertEqual(len(self.by_name(Atspi.Role.PUSH_BUTTON)[ERASE[PORTUGUESE]]), 8)
+        self.erase_buttons(PORTUGUESE)
         # The menus read the same in either language.
-        self.assertEqual([menu.get_name() for menu in self.entries(self.menu_bar())], ["File", "Help"])
+        self.assertEqual([menu.get_name() for menu in self.entries(self.menu_bar())], ["File menu", "Help menu"])
         for path, entries in MENUS:
             self.assertEqual([entry.get_name() for entry in self.entries(self.menu_entry(*path))], entries)
 
@@ -502,11 +534,13 @@ class ScreenReaderTest(unittest.TestCase):
         # Every field is found by its English name again, and keeps what it showed.
         for label, field, button, result, typed, expected in self.rows(ENGLISH):
             self.assertEqual((field.get_text(0, -1), result.get_text(0, -1)), (typed, expected), label)
+        self.erase_buttons(ENGLISH)
 
     def test_about_window_from_the_menu(self):
-        # The About entry opens a window beside the main one, without blocking it: its action answers.
-        self.press(self.menu_entry("Help", "About"))
-        about = wait_for(lambda: self.find_window(ABOUT_TITLE))
+        # The About entry opens a window beside the main one, without blocking it: its action answers. A
+        # screen reader reads it out as it opens, as a dialog.
+        self.press(self.menu_entry("Help menu", "About"))
+        about = wait_for(lambda: self.find_window(ABOUT_TITLE, Atspi.Role.DIALOG))
         self.assertIsNotNone(about, "no About window")
         texts = [label.get_name() for label in self.descendants(about, Atspi.Role.LABEL)]
         self.assertTrue(any(ENGLISH_ABOUT in text for text in texts), texts)
@@ -516,17 +550,18 @@ class ScreenReaderTest(unittest.TestCase):
 
         # The Portuguese switch turns its text Portuguese at once; OK closes it.
         self.switch(PORTUGUESE)
-        about = self.find_window(ABOUT_TITLE)
+        about = self.find_window(ABOUT_TITLE, Atspi.Role.DIALOG)
         self.assertTrue(wait_for(lambda: any(PORTUGUESE_ABOUT in label.get_name()
                                              for label in self.descendants(about, Atspi.Role.LABEL))))
         (ok,) = [b for b in self.descendants(about, Atspi.Role.PUSH_BUTTON) if b.get_name() == "OK"]
         self.press(ok)
-        self.assertTrue(wait_for(lambda: self.find_window(ABOUT_TITLE) is None), "the About window stays open")
+        self.assertTrue(wait_for(lambda: self.find_window(ABOUT_TITLE, Atspi.Role.DIALOG) is None),
+                        "the About window stays open")
 
     def test_exit_from_the_menu(self):
         # Exit ends the program at once, and cleanly.
-        self.choose("f", (("File", "Erase all fields"), DOWN), (("File", "Languages"), DOWN),
-                    (("File", "Exit"), RETURN))
+        self.choose("f", (("File menu", "Erase all fields"), DOWN), (("File menu", "Languages menu"), DOWN),
+                    (("File menu", "Exit"), RETURN))
         try:
             self.assertEqual(self.program.wait(timeout=WAIT), 0)
         except subprocess.TimeoutExpired:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The About window: its design, its lifecycle through the menu entries that reach it, and what it does
 // to the program's running.
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -294,6 +295,8 @@ void AboutTest::stateTable() {
         return;
     }
     QWidget* about = windows.front();
+    // Screen readers read it out whenever it opens, on every path of its life: to them it is a dialog.
+    QCOMPARE(QAccessible::queryAccessibleInterface(about)->role(), QAccessible::Dialog);
     QCOMPARE(about->property("from").toBool(), t.sameWindow);
     QCOMPARE(about->isVisible(), t.to == State::Shown);
     const QString text = about->findChild<QLabel*>("Label1")->text();

@@ -3,6 +3,7 @@
 // close box, and a guard for tests that run the program's event loop.
 #pragma once
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -50,6 +52,45 @@ template <class Kind = QWidget> Kind* Find(const QWidget* window, const QString&
         qFatal("%s has no %s", qPrintable(window->objectName()), qPrintable(name));
     }
     return control;
+}
+
+// Runs `then` each time the object receives an event of the type, before the object handles it, for as
+// long as the object lives.
+inline void OnEvent(QObject* object, QEvent::Type type, std::function<void()> then) {
+    class Watcher final : public QObject {
+      public:
+        Watcher(QObject* watched, QEvent::Type type, std::function<void()> then)
+            : QObject(watched), type_(type), then_(std::move(then)) {
+            watched->installEventFilter(this);
+        }
+
+      protected:
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == type_) {
+                then_();
+            }
+            return false;
+        }
+
+      private:
+        QEvent::Type type_;
+        std::function<void()> then_;
+    };
+    new Watcher(object, type, std::move(then));
+}
+
+// Notes what screen readers hear through the window's notification, which they read out as it shows:
+// its name each time it shows. False if the window has no notification.
+inline bool NoteAnnouncements(QWidget* window, QStringList& heard) {
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification) {
+            OnEvent(child, QEvent::Show, [child, &heard] {
+                heard << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+            });
+            return true;
+        }
+    }
+    return false;
 }
 
 inline bool ShowActive(QWidget* window) {

@@ -213,6 +213,8 @@ void Form1Test::convertButtons() {
     QLineEdit* input = Field(r.input);
     QLineEdit* result = Field(r.result);
 
+    QStringList announced; // what screen readers hear at once, the focus staying on the button
+    QVERIFY(driving::NoteAnnouncements(form_->Window().Widget(), announced));
     QTest::keyClicks(result, "typed over"); // replaced, never read
     QTest::keyClicks(input, r.typed);
     QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
@@ -221,6 +223,7 @@ void Form1Test::convertButtons() {
 
     QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
     QCOMPARE(result->text(), QString::fromUtf8(r.expected));
+    QCOMPARE(announced, QStringList({QString::fromUtf8(r.expected), QString::fromUtf8(r.expected)}));
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
         if (name != r.input && name != r.result) {
@@ -435,7 +438,10 @@ void Form1Test::eraseButtons() {
     for (int number = 1; number <= 32; ++number) {
         QTest::keyClicks(window->findChild<QLineEdit*>(FieldName(number)), QStringLiteral("%1 kept").arg(number));
     }
+    QStringList announced;
+    QVERIFY(driving::NoteAnnouncements(window, announced));
     QTest::mouseClick(Find<QPushButton>(erase.button.ObjectName()), Qt::LeftButton);
+    QCOMPARE(announced, QStringList()); // emptied fields are no news
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
         const bool emptied = std::ranges::any_of(erase.fields, [&](int field) { return name == FieldName(field); });
@@ -663,18 +669,29 @@ void Form1Test::screenReaderNames() {
     frame->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     QTRY_COMPARE(QApplication::activeWindow(), topLevel);
     QCOMPARE(QApplication::focusWidget(), Field("Text1"));
+    // An input field is called by its unit label, a convert button by its caption; a result field and
+    // an erase button by a name of its own, whatever their captions say; the picture strip by what it
+    // shows.
     for (const Row& row : Rows()) {
         QCOMPARE(name(Field(row.input)), row.labelCaption);
-        QCOMPARE(name(Field(row.result)), row.buttonCaption);
+        QCOMPARE(name(Find(row.button)), row.buttonCaption);
     }
-    // Both follow the captions that show.
+    for (const layout::NameRow& row : layout::kNames) {
+        QCOMPARE(name(Find(row.control.ObjectName())), QString::fromUtf8(row.english));
+    }
+    QCOMPARE(name(Find("Picture5")), QString::fromUtf8(layout::kPicture5Name));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find("Picture5"))->role(), QAccessible::Graphic);
+    // The input field follows the caption of its label; the result field keeps its name.
     ulmero::toolkit::Window& window = form_->Window();
     window.SetCaption({"Label2", 0}, "Centímetros");
     window.SetCaption({"Command1", 1}, "Converter para polegadas");
     QCOMPARE(name(Field("Text3")), QStringLiteral("Centímetros"));
-    QCOMPARE(name(Field("Text4")), QStringLiteral("Converter para polegadas"));
-    QCOMPARE(QString::fromStdString(window.Caption({"Command1", 1})), QStringLiteral("Converter para polegadas"));
+    QCOMPARE(name(Find("Command1_1")), QStringLiteral("Converter para polegadas"));
+    QCOMPARE(name(Field("Text4")), QStringLiteral("Inches, result"));
     QCOMPARE(name(Field("Text11")), QStringLiteral("Centimeters")); // Label2 index 1 is another label
+    window.SetAccessibleName({"Text4"}, "Polegadas, resultado");
+    QCOMPARE(name(Field("Text4")), QStringLiteral("Polegadas, resultado"));
+    QCOMPARE(QString::fromStdString(window.DesignAccessibleName({"Text4"})), QStringLiteral("Inches, result"));
 }
 
 void Form1Test::closingEndsTheProgram() {

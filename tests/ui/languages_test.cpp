@@ -201,6 +201,13 @@ void LanguagesTest::screenReadersHearTheNewNames() {
             // Set as the field's own name, which tells a screen reader of each change.
             QCOMPARE(field->accessibleName(), Shown(caption, language));
         }
+        // The result fields and erase buttons, in the language of the captions.
+        for (const layout::NameRow& row : layout::kNames) {
+            const QString name = QString::fromUtf8(language == Language::English ? row.english : row.portuguese);
+            QWidget* control = Find(row.control.ObjectName());
+            QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), name);
+            QCOMPARE(control->accessibleName(), name);
+        }
     }
 }
 

@@ -103,8 +103,8 @@ inline constexpr EraseRow kErase[] = {
 
 // The caption table of the panels: each control's design caption, what the English switch writes and
 // what the Portuguese switch writes (nullptr: that switch leaves the control alone), and the field the
-// caption names for screen readers (the unit label the input field of its row, the convert button the
-// result field; 0: none). Label6, Label9 and Label11 read the same in both languages.
+// caption names for screen readers (the unit label the input field of its row; 0: none). Label6, Label9
+// and Label11 read the same in both languages.
 struct CaptionRow {
     Control control;
     const char* design;
@@ -116,46 +116,86 @@ struct CaptionRow {
 inline constexpr CaptionRow kCaptions[] = {
 //   control           design                    English switch writes     Portuguese switch writes      names
     {{"Label1"},       "Inches",                 "Inches",                 "Polegadas",                  1},
-    {{"Command15"},    "Convert to centimeters", "Convert to centimeters", "Converter para centímetros", 2},
+    {{"Command15"},    "Convert to centimeters", "Convert to centimeters", "Converter para centímetros", 0},
     {{"Label2", 0},    "Centimeters",            "Centimeters",            "Centímetros",                3},
-    {{"Command1", 1},  "Convert to inches",      "Convert to inches",      "Converter para polegadas",   4},
+    {{"Command1", 1},  "Convert to inches",      "Convert to inches",      "Converter para polegadas",   0},
     {{"Command2"},     "Erase Fields",           "Erase Fields",           "Apagar Campos",              0},
     {{"Label3", 0},    "Miles",                  "Miles",                  "Milhas",                     5},
-    {{"Command4"},     "Convert to kilometers",  "Convert to kilometers",  "Converter para kilometros",  6},
+    {{"Command4"},     "Convert to kilometers",  "Convert to kilometers",  "Converter para kilometros",  0},
     {{"Label4"},       "Kilometers",             "Kilometers",             "Kilometros",                 7},
-    {{"Command5"},     "Convert to miles",       "Convert to miles",       "Converter para milhas",      8},
+    {{"Command5"},     "Convert to miles",       "Convert to miles",       "Converter para milhas",      0},
     {{"Command3"},     "Erase Fields",           "Erase Fields",           "Apagar Campos",              0},
     {{"Label12"},      "Inches",                 "Inches",                 "Polegadas",                  25},
-    {{"Command20"},    "Convert to meters",      "Convert to meters",      "Converter para metros",      26},
+    {{"Command20"},    "Convert to meters",      "Convert to meters",      "Converter para metros",      0},
     {{"Label13"},      "Meters",                 "Meters",                 "Metros",                     27},
-    {{"Command21"},    "Convert to inches",      "Convert to inches",      "Converter para polegadas",   28},
+    {{"Command21"},    "Convert to inches",      "Convert to inches",      "Converter para polegadas",   0},
     {{"Command19"},    "Erase Fields",           "Erase Fields",           "Apagar Campos",              0},
     {{"Label5"},       "Feets",                  "Feets",                  "Pés",                        9},
-    {{"Command7"},     "Convert to centimeters", "Convert to centimeters", "Converter para centímetros", 10},
+    {{"Command7"},     "Convert to centimeters", "Convert to centimeters", "Converter para centímetros", 0},
     {{"Label2", 1},    "Centimeters",            "Centimeters",            "Centímetros",                11},
-    {{"Command8"},     "Convert to feets",       "Convert to feets",       "Converter para pés",         12},
+    {{"Command8"},     "Convert to feets",       "Convert to feets",       "Converter para pés",         0},
     {{"Command6"},     "Erase Fields",           "Erase Fields",           "Apagar Campos",              0},
     {{"Label8"},       "Pounds",                 "Pounds",                 "Libras",                     17},
-    {{"Command13"},    "Convert to kilos",       "Convert to kilos",       "Converter para kilos",       18},
+    {{"Command13"},    "Convert to kilos",       "Convert to kilos",       "Converter para kilos",       0},
     {{"Label9"},       "Kilos",                  "Kilos",                  "Kilos",                      19},
-    {{"Command14"},    "Convert to pounds",      "Convert to pounds",      "Converter para libras",      20},
+    {{"Command14"},    "Convert to pounds",      "Convert to pounds",      "Converter para libras",      0},
     {{"Command12"},    "Erase Fields",           "Erase Fields",           "Apagar Campos",              0},
     {{"Label6"},       "Farenheit",              nullptr,                  nullptr,                      13},
-    {{"Command10"},    "Convert to celsius",     "Convert to celsius",     "Converter para celsos",      14},
+    {{"Command10"},    "Convert to celsius",     "Convert to celsius",     "Converter para celsos",      0},
     {{"Label7"},       "Celsius",                "Celsius",                "Celsos",                     15},
-    {{"Command11"},    "Convert to farenheit",   "Convert to farenheit",   "Converter para farenheit",   16},
+    {{"Command11"},    "Convert to farenheit",   "Convert to farenheit",   "Converter para farenheit",   0},
     {{"Command9"},     "Erase Fields",           "Erase Fields",           "Apagar Campos",              0},
     {{"Label10"},      "Celsius",                "Celsius",                "Celsos",                     21},
-    {{"Command17"},    "Convert to kelvin",      "Convert to kelvin",      "Converter para kelvin",      22},
+    {{"Command17"},    "Convert to kelvin",      "Convert to kelvin",      "Converter para kelvin",      0},
     {{"Label11"},      "Kelvin",                 "Kelvin",                 nullptr,                      23},
-    {{"Command18"},    "Convert to celsius",     "Convert to celsius",     "Converter para celsos",      24},
+    {{"Command18"},    "Convert to celsius",     "Convert to celsius",     "Converter para celsos",      0},
     {{"Command16"},    "Erase Fields",           "Erase Fields",           "Apagar Campos",              0},
     {{"Label14"},      "Yards",                  "Yards",                  "Jardas",                     29},
-    {{"Command23"},    "Convert to meters",      "Convert to meters",      "Converter para metros",      30},
+    {{"Command23"},    "Convert to meters",      "Convert to meters",      "Converter para metros",      0},
     {{"Label15"},      "Meters",                 "Meters",                 "Metros",                     31},
-    {{"Command24"},    "Convert to yards",       "Convert to yards",       "Converter para jardas",      32},
+    {{"Command24"},    "Convert to yards",       "Convert to yards",       "Converter para jardas",      0},
     {{"Command22"},    "Erase Fields",           "Erase Fields",           "Apagar Campos",              0},
 };
+
+// What screen readers call the controls whose captions do not say what they are, as Form1 is made (and
+// after the English switch) and after the Portuguese switch: each result field its unit and that it is
+// the result, each erase button the panel it empties. The names keep the captions' spellings.
+struct NameRow {
+    Control control;
+    const char* english;
+    const char* portuguese;
+};
+
+inline constexpr NameRow kNames[] = {
+//   control         English                                   Portuguese
+    {{"Text2"},      "Centimeters, result",                    "Centímetros, resultado"},
+    {{"Text4"},      "Inches, result",                         "Polegadas, resultado"},
+    {{"Command2"},   "Erase fields, inches and centimeters",   "Apagar campos, polegadas e centímetros"},
+    {{"Text6"},      "Kilometers, result",                     "Kilometros, resultado"},
+    {{"Text8"},      "Miles, result",                          "Milhas, resultado"},
+    {{"Command3"},   "Erase fields, miles and kilometers",     "Apagar campos, milhas e kilometros"},
+    {{"Text26"},     "Meters, result",                         "Metros, resultado"},
+    {{"Text28"},     "Inches, result",                         "Polegadas, resultado"},
+    {{"Command19"},  "Erase fields, inches and meters",        "Apagar campos, polegadas e metros"},
+    {{"Text10"},     "Centimeters, result",                    "Centímetros, resultado"},
+    {{"Text12"},     "Feets, result",                          "Pés, resultado"},
+    {{"Command6"},   "Erase fields, feets and centimeters",    "Apagar campos, pés e centímetros"},
+    {{"Text18"},     "Kilos, result",                          "Kilos, resultado"},
+    {{"Text20"},     "Pounds, result",                         "Libras, resultado"},
+    {{"Command12"},  "Erase fields, pounds and kilos",         "Apagar campos, libras e kilos"},
+    {{"Text14"},     "Celsius, result",                        "Celsos, resultado"},
+    {{"Text16"},     "Farenheit, result",                      "Farenheit, resultado"},
+    {{"Command9"},   "Erase fields, farenheit and celsius",    "Apagar campos, farenheit e celsos"},
+    {{"Text22"},     "Kelvin, result",                         "Kelvin, resultado"},
+    {{"Text24"},     "Celsius, result",                        "Celsos, resultado"},
+    {{"Command16"},  "Erase fields, celsius and kelvin",       "Apagar campos, celsos e kelvin"},
+    {{"Text30"},     "Meters, result",                         "Metros, resultado"},
+    {{"Text32"},     "Yards, result",                          "Jardas, resultado"},
+    {{"Command22"},  "Erase fields, yards and meters",         "Apagar campos, jardas e metros"},
+};
+
+// What the picture strip shows, as screen readers say it: its three lines of text, from the left.
+inline constexpr char kPicture5Name[] = "Ulmero v3.0, Final Release, by Ivo Marrequim";
 
 // The tab indexes of Form1, panel by panel. Labels carry one but never take the focus.
 struct TabIndex {

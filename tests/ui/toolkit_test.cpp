@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The windowing operations that the windows take from the toolkit, on small windows of their own.
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "driving.h"
 #include "tests/ui/test_main.h"
+#include "ui/toolkit/accessible.h"
 #include "ui/toolkit/program.h"
 #include "ui/toolkit/window.h"
 
@@ -32,6 +38,24 @@ void ShowActive(QWidget* window) {
     QVERIFY(driving::ShowActive(window));
 }
 
+// What reached the screen reader's side of the toolkit, in order: each event's type and object.
+struct Heard {
+    QAccessible::Event type;
+    QPointer<QObject> object;
+};
+std::vector<Heard> heard;
+void Hear(QAccessibleEvent* event) {
+    heard.push_back({event->type(), event->object()});
+}
+
+// A line edit of a class of its own, as a window may make one: screen readers are served the same.
+class OwnLineEdit : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    using QLineEdit::QLineEdit;
+};
+
 } // namespace
 
 class ToolkitTest : public QObject {
@@ -46,6 +70,13 @@ class ToolkitTest : public QObject {
     void infoMessageWaitsForOk();
     void endProgramEndsTheEventLoop();
     void shownWindowKeepsTheProgramRunning();
+    void lineEditsTellTheirWholeText_data();
+    void lineEditsTellTheirWholeText();
+    void lineEditsSelectAndEditForScreenReaders();
+    void focusIsToldBeforeTheSelection();
+    void fieldsThatAnnounceTheirText();
+    void windowsReadOnOpeningAreDialogs();
+    void menusSayTheyAreMenus();
 };
 
 void ToolkitTest::menuBarKeepsTheClientSize() {
@@ -187,6 +218,259 @@ void ToolkitTest::shownWindowKeepsTheProgramRunning() {
     });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(ranOn);
+}
+
+void ToolkitTest::lineEditsTellTheirWholeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("digits") << QStringLiteral("12.5");
+    QTest::newRow("long result") << QStringLiteral(" 31.750063500127");
+    QTest::newRow("accents") << QStringLiteral("Centímetros ü");
+}
+
+// Every offset, and the one after the text, lies in one run of attributes over the whole text: a screen
+// reader that builds the line it speaks from the runs speaks all of it. So for the program's fields and
+// for a line edit of a class of its own.
+void ToolkitTest::lineEditsTellTheirWholeText() {
+    QFETCH(QString, text);
+    Window window(kSmall);
+    window.AddTextField({"Text1", {0, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    QLineEdit* field = window.Widget()->findChild<QLineEdit*>("Text1");
+    OwnLineEdit own(window.Widget());
+    for (QLineEdit* edit : {field, static_cast<QLineEdit*>(&own)}) {
+        edit->setText(text);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+        QVERIFY(iface != nullptr && iface->textInterface() != nullptr);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Value), text);
+        QAccessibleTextInterface* texts = iface->textInterface();
+        QCOMPARE(texts->characterCount(), text.size());
+        QCOMPARE(texts->text(0, static_cast<int>(text.size())), text);
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            int start = -2;
+            int end = -2;
+            QCOMPARE(texts->attributes(offset, &start, &end), QString());
+            QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(text.size())));
+        }
+        int start = 0;
+        int end = 0;
+        texts->attributes(static_cast<int>(text.size()) + 1, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(-1, -1));
+        // The line at any offset is the whole text, as a screen reader asks for it.
+        if (!text.isEmpty()) {
+            QCOMPARE(texts->textAtOffset(0, QAccessible::LineBoundary, &start, &end), text);
+            QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(text.size())));
+        }
+    }
+}
+
+// What a screen reader does to a field besides reading it: select, move the cursor, edit, find a
+// character on the screen. A hidden text (a password) it does not read.
+void ToolkitTest::lineEditsSelectAndEditForScreenReaders() {
+    Window window(kSmall);
+    window.AddTextField(
+        {"Text1", {0, 0, 3000, 285}, kSystemWindowBackground, kSystemWindowText, std::nullopt, "Centimeters, result"});
+    ShowActive(window.Widget());
+    QLineEdit* field = window.Widget()->findChild<QLineEdit*>("Text1");
+    window.SetText("Text1", "12.5");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+    QAccessibleTextInterface* texts = iface->textInterface();
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Centimeters, result"));
+    QVERIFY(iface->state().editable && !iface->state().readOnly && iface->state().focusable);
+
+    texts->setSelection(0, 1, 3);
+    QCOMPARE(field->selectedText(), QStringLiteral("2."));
+    QCOMPARE(texts->selectionCount(), 1);
+    int start = 0;
+    int end = 0;
+    texts->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(1, 3));
+    texts->removeSelection(0);
+    QCOMPARE(texts->selectionCount(), 0);
+    texts->setCursorPosition(2);
+    QCOMPARE(field->cursorPosition(), 2);
+    QCOMPARE(texts->cursorPosition(), 2);
+    QCOMPARE(texts->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), QStringLiteral("."));
+
+    // Each character where it shows, left of the next one, and found again at its middle.
+    QRect previous;
+    for (int offset = 0; offset < 4; ++offset) {
+        const QRect character = texts->characterRect(offset);
+        QVERIFY2(!character.isEmpty(), qPrintable(QString::number(offset)));
+        QVERIFY(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(character));
+        QVERIFY(offset == 0 || character.left() >= previous.right());
+        QCOMPARE(texts->offsetAtPoint(character.center() - QPoint(character.width() / 4, 0)), offset);
+        previous = character;
+    }
+    QVERIFY(texts->characterRect(4).isEmpty());
+
+    QAccessibleEditableTextInterface* editing = iface->editableTextInterface();
+    QVERIFY(editing != nullptr);
+    editing->insertText(4, QStringLiteral("0"));
+    editing->deleteText(0, 1);
+    editing->replaceText(0, 1, QStringLiteral("7"));
+    QCOMPARE(field->text(), QStringLiteral("7.50"));
+    iface->setText(QAccessible::Value, QStringLiteral("98.6"));
+    QCOMPARE(field->text(), QStringLiteral("98.6"));
+
+    field->setReadOnly(true);
+    QVERIFY(iface->state().readOnly && !iface->state().editable);
+    field->setEchoMode(QLineEdit::Password);
+    QVERIFY(iface->state().passwordEdit);
+    QCOMPARE(texts->text(0, 4), QString());
+    QCOMPARE(texts->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QString());
+}
+
+// A line edit entered by Tab selects its text while it handles its focus event, and Qt tells screen
+// readers of the focus only after that: what the line edit says of its selection and cursor meanwhile
+// goes out after its focus, as it stands then, and everything else in its order. Where no focus is told
+// (a closing menu gives a field the focus back), it goes out on the next turn of the event loop.
+void ToolkitTest::focusIsToldBeforeTheSelection() {
+    QLineEdit field;
+    QLineEdit other;
+    field.setText(QStringLiteral("12.5"));
+    detail::FocusFirst focusFirst(Hear, nullptr);
+    heard.clear();
+    const auto events = [](std::initializer_list<Heard> expected) {
+        const bool same =
+            std::equal(heard.begin(), heard.end(), expected.begin(), expected.end(),
+                       [](const Heard& a, const Heard& b) { return a.type == b.type && a.object == b.object; });
+        heard.clear();
+        return same;
+    };
+
+    // As Qt tells it: the focus event, handled by the field, selects its text; then Qt tells the focus.
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&field, &tab);
+    QCOMPARE(field.selectedText(), QStringLiteral("12.5"));
+    QAccessibleTextSelectionEvent selected(&field, 0, 4);
+    QAccessibleTextCursorEvent moved(&field, 4);
+    QAccessibleValueChangeEvent elsewhere(&other, 1);
+    QAccessibleEvent focus(&field, QAccessible::Focus);
+    focusFirst.Update(&selected);
+    focusFirst.Update(&moved);
+    focusFirst.Update(&elsewhere);
+    QVERIFY(events({{QAccessible::ValueChanged, &other}}));
+    focusFirst.Update(&focus);
+    QVERIFY(events({{QAccessible::Focus, &field},
+                    {QAccessible::TextCaretMoved, &field},
+                    {QAccessible::TextSelectionChanged, &field}}));
+
+    // Once it has the focus, the field's news goes out at once.
+    focusFirst.Update(&selected);
+    QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
+
+    // No focus told: held until the event loop turns.
+    QCoreApplication::sendEvent(&field, &tab);
+    focusFirst.Update(&selected);
+    QVERIFY(events({}));
+    QTRY_VERIFY(!heard.empty());
+    QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
+
+    // Another widget taking the focus lets go of what the field held, before its own news.
+    QCoreApplication::sendEvent(&field, &tab);
+    focusFirst.Update(&selected);
+    QCoreApplication::sendEvent(&other, &tab);
+    QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
+}
+
+// A field that announces its text makes screen readers hear each non-empty text the program writes into
+// it, again when it repeats: a notification of that name shows, which itself shows nothing and takes no
+// focus. Other fields announce nothing, and neither does emptying it.
+void ToolkitTest::fieldsThatAnnounceTheirText() {
+    Window window(kSmall);
+    window.AddTextField({"Text1", {0, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.AddTextField({"Text2",
+                         {0, 300, 1215, 285},
+                         kSystemWindowBackground,
+                         kSystemWindowText,
+                         std::nullopt,
+                         "Inches, result",
+                         true});
+    window.SetTabIndexes(std::vector<TabStop>{{"Text1", 0}, {"Text2", 1}});
+    ShowActive(window.Widget());
+    QWidget* notification = nullptr;
+    for (QWidget* child : window.Widget()->findChildren<QWidget*>()) {
+        if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification) {
+            QVERIFY(notification == nullptr);
+            notification = child;
+        }
+    }
+    QVERIFY(notification != nullptr);
+    QVERIFY(notification->size().isEmpty());
+    QCOMPARE(notification->focusPolicy(), Qt::NoFocus);
+    QStringList shown;
+    QVERIFY(driving::NoteAnnouncements(window.Widget(), shown));
+    window.SetText("Text2", " 4.92125");
+    window.SetText("Text2", " 4.92125");
+    window.SetText("Text2", "");
+    window.SetText("Text1", "12.5");
+    window.SetText("Text2", "inf");
+    QCOMPARE(shown, QStringList({" 4.92125", " 4.92125", "inf"}));
+    QCOMPARE(QApplication::focusWidget(), window.Widget()->findChild<QLineEdit*>("Text1"));
+}
+
+// Screen readers read out all the texts of a window read on opening, a dialog to them; another is a
+// frame, of which they read the title and the control with the focus.
+void ToolkitTest::windowsReadOnOpeningAreDialogs() {
+    WindowDesign read = kSmall;
+    read.readOnOpening = true;
+    Window dialog(read);
+    Window frame(kSmall);
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.Widget())->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(frame.Widget())->role(), QAccessible::Window);
+}
+
+// Screen readers hear a menu, and the entry that opens it, named as a menu; the other entries by their
+// captions. Every entry is found from its menu and finds its way back (a screen reader takes an entry
+// that its parent does not know for a dead one), has the focus while it is the active entry, and is
+// chosen through its action, as Qt's own entries are.
+void ToolkitTest::menusSayTheyAreMenus() {
+    Window window(kSmall);
+    int erased = 0;
+    Menu file = window.AddMenu("File", "&File");
+    file.AddEntry({"Erase", 0}, "&Erase all fields", [&] { ++erased; });
+    Menu languages = file.AddMenu({"Lang", 1}, "&Languages");
+    languages.AddEntry({"Port", 0}, "Português", [] {});
+    window.AddMenu("Help", "&Help");
+    ShowActive(window.Widget());
+    auto* bar = window.Widget()->findChild<QMenuBar*>();
+    QAccessibleInterface* barInterface = QAccessible::queryAccessibleInterface(bar);
+    const auto names = [](QAccessibleInterface* within) {
+        QStringList found;
+        for (int i = 0; i < within->childCount(); ++i) {
+            QAccessibleInterface* child = within->child(i);
+            found << child->text(QAccessible::Name);
+            if (child->parent()->object() != within->object() || within->indexOfChild(child) != i) {
+                found << QStringLiteral("(lost)");
+            }
+        }
+        return found;
+    };
+    QCOMPARE(names(barInterface), QStringList({"File menu", "Help menu"}));
+    QAccessibleInterface* fileEntry = barInterface->child(0);
+    QCOMPARE(fileEntry->role(), QAccessible::MenuItem);
+    QCOMPARE(fileEntry->childCount(), 1);
+    QAccessibleInterface* fileMenu = fileEntry->child(0);
+    QCOMPARE(fileMenu->role(), QAccessible::PopupMenu);
+    QCOMPARE(fileMenu->text(QAccessible::Name), QStringLiteral("File menu"));
+    QCOMPARE(fileMenu->parent()->object(), fileEntry->object());
+    QCOMPARE(names(fileMenu), QStringList({"Erase all fields", "Languages menu"}));
+    QCOMPARE(names(fileMenu->child(1)->child(0)), QStringList({"Português"}));
+
+    // Opened from the keyboard, the first entry is the active one, shown where the menu shows it.
+    QTest::keyClick(window.Widget(), Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(fileMenu->object());
+    QTRY_VERIFY(menu->isVisible());
+    QAccessibleInterface* erase = fileMenu->child(0);
+    QTRY_VERIFY(erase->state().focused);
+    QVERIFY(!fileMenu->child(1)->state().focused && !erase->state().invisible);
+    QCOMPARE(erase->rect(), menu->actionGeometry(menu->actions()[0]).translated(menu->mapToGlobal(QPoint(0, 0))));
+    QCOMPARE(fileMenu->child(1)->actionInterface()->actionNames(),
+             QStringList({QAccessibleActionInterface::showMenuAction()}));
+    QCOMPARE(erase->actionInterface()->actionNames(), QStringList({QAccessibleActionInterface::pressAction()}));
+    erase->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(erased, 1);
 }
 
 ULMERO_TEST_MAIN(ToolkitTest)

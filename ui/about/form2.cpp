@@ -12,7 +12,7 @@ using toolkit::kSystemButtonFace;
 using toolkit::kSystemButtonText;
 
 // A sizable frame with the system menu and the close box, no minimise or maximise button. Colours and
-// fonts are the system's.
+// fonts are the system's. Screen readers read its text whenever it opens.
 constexpr toolkit::WindowDesign kForm2{
     .name = "Form2",
     .caption = "About Ulmero v3.0",
@@ -22,6 +22,7 @@ constexpr toolkit::WindowDesign kForm2{
     .background = kSystemButtonFace,
     .minimiseButton = false,
     .maximiseButton = false,
+    .readOnOpening = true,
 };
 
 // The label reaches 1290 twips below the client area, which shows the rest of it only when the user

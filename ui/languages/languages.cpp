@@ -87,6 +87,50 @@ constexpr CaptionRow kCaptions[] = {
     {{"Command22"},    kDesign,          "Apagar Campos"},
 };
 
+// What screen readers call the controls whose captions do not say what they are: each result field
+// its unit, each erase button the panel it empties. The English switch gives back the names Form1 is
+// made with; the Portuguese names follow the Portuguese captions.
+struct NameRow {
+    ControlName control;
+    std::string_view portuguese;
+};
+
+constexpr NameRow kNames[] = {
+//   control         Portuguese switch names it
+    // 1 inches/centimeters
+    {{"Text2"},      "Centímetros, resultado"},
+    {{"Text4"},      "Polegadas, resultado"},
+    {{"Command2"},   "Apagar campos, polegadas e centímetros"},
+    // 2 miles/kilometers
+    {{"Text6"},      "Kilometros, resultado"},
+    {{"Text8"},      "Milhas, resultado"},
+    {{"Command3"},   "Apagar campos, milhas e kilometros"},
+    // 3 inches/meters
+    {{"Text26"},     "Metros, resultado"},
+    {{"Text28"},     "Polegadas, resultado"},
+    {{"Command19"},  "Apagar campos, polegadas e metros"},
+    // 4 feet/centimeters
+    {{"Text10"},     "Centímetros, resultado"},
+    {{"Text12"},     "Pés, resultado"},
+    {{"Command6"},   "Apagar campos, pés e centímetros"},
+    // 5 pounds/kilos
+    {{"Text18"},     "Kilos, resultado"},
+    {{"Text20"},     "Libras, resultado"},
+    {{"Command12"},  "Apagar campos, libras e kilos"},
+    // 6 Fahrenheit/Celsius
+    {{"Text14"},     "Celsos, resultado"},
+    {{"Text16"},     "Farenheit, resultado"},
+    {{"Command9"},   "Apagar campos, farenheit e celsos"},
+    // 7 Celsius/Kelvin
+    {{"Text22"},     "Kelvin, resultado"},
+    {{"Text24"},     "Celsos, resultado"},
+    {{"Command16"},  "Apagar campos, celsos e kelvin"},
+    // 8 yards/meters
+    {{"Text30"},     "Metros, resultado"},
+    {{"Text32"},     "Jardas, resultado"},
+    {{"Command22"},  "Apagar campos, jardas e metros"},
+};
+
 // clang-format on
 
 static_assert(std::size(kCaptions) == 40);
@@ -103,6 +147,9 @@ void EnglishSwitch(toolkit::Window& form1) {
             form1.SetCaption(row.control, form1.DesignCaption(row.control));
         }
     }
+    for (const NameRow& row : kNames) {
+        form1.SetAccessibleName(row.control, form1.DesignAccessibleName(row.control));
+    }
     toolkit::InfoMessage("The language has been changed to English", "Alert");
 }
 
@@ -111,6 +158,9 @@ void PortugueseSwitch(toolkit::Window& form1, Form2& form2) {
         if (row.portuguese) {
             form1.SetCaption(row.control, *row.portuguese);
         }
+    }
+    for (const NameRow& row : kNames) {
+        form1.SetAccessibleName(row.control, row.portuguese);
     }
     form2.SetLabel1(kPortugueseAboutText);
     toolkit::InfoMessage("O idioma foi mudado para Português", "Alerta");

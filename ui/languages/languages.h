@@ -9,13 +9,14 @@
 namespace ulmero {
 
 // The Click of the "English" menu entry: writes their design captions, the English ones, back into 39
-// controls of the panels of form1, then says so in English. An About window keeps its text, Portuguese
-// included.
+// controls of the panels of form1, and their design names for screen readers into the result fields
+// and erase buttons, then says so in English. An About window keeps its text, Portuguese included.
 void EnglishSwitch(toolkit::Window& form1);
 
 // The Click of the "Português" menu entry: writes the Portuguese captions of the panels (38 controls)
-// into form1 and the Portuguese About text into Form2's Label1 (making the About window, hidden, if
-// none exists), then says so in Portuguese.
+// and the Portuguese names of the result fields and erase buttons into form1, and the Portuguese About
+// text into Form2's Label1 (making the About window, hidden, if none exists), then says so in
+// Portuguese.
 void PortugueseSwitch(toolkit::Window& form1, Form2& form2);
 
 } // namespace ulmero

@@ -51,7 +51,8 @@ constexpr toolkit::WindowDesign kForm1{
 
 // The panels from top to bottom, two rows each; every control of a row has its top at the row's top. A
 // row reads input field, unit label, (erase button,) convert button, result field. The field numbers do
-// not follow the panels.
+// not follow the panels. Screen readers call the input field by its unit label and the result field by
+// the unit of its result, and hear each result as it comes.
 struct PanelRow {
     int top;
     std::string_view input;
@@ -60,42 +61,44 @@ struct PanelRow {
     ControlName convertButton;
     std::string_view convertCaption;
     std::string_view result;
+    std::string_view resultName;
     Conversion conversion;
 };
 
 constexpr PanelRow kPanels[] = {
-//   top    input     unit label     design caption  convert button    design caption            result    conversion
+//   top    input     unit label     design caption  convert button    design caption            result    named                    conversion
     // 1, inches and centimeters
-    {240,  "Text1",  {"Label1"},    "Inches",       {"Command15"},    "Convert to centimeters", "Text2",  InchesToCentimeters},
-    {720,  "Text3",  {"Label2", 0}, "Centimeters",  {"Command1", 1},  "Convert to inches",      "Text4",  CentimetersToInches},
+    {240,  "Text1",  {"Label1"},    "Inches",       {"Command15"},    "Convert to centimeters", "Text2",  "Centimeters, result",   InchesToCentimeters},
+    {720,  "Text3",  {"Label2", 0}, "Centimeters",  {"Command1", 1},  "Convert to inches",      "Text4",  "Inches, result",        CentimetersToInches},
     // 2, miles and kilometers
-    {1200, "Text5",  {"Label3", 0}, "Miles",        {"Command4"},     "Convert to kilometers",  "Text6",  MilesToKilometers},
-    {1680, "Text7",  {"Label4"},    "Kilometers",   {"Command5"},     "Convert to miles",       "Text8",  KilometersToMiles},
+    {1200, "Text5",  {"Label3", 0}, "Miles",        {"Command4"},     "Convert to kilometers",  "Text6",  "Kilometers, result",    MilesToKilometers},
+    {1680, "Text7",  {"Label4"},    "Kilometers",   {"Command5"},     "Convert to miles",       "Text8",  "Miles, result",         KilometersToMiles},
     // 3, inches and meters
-    {2160, "Text25", {"Label12"},   "Inches",       {"Command20"},    "Convert to meters",      "Text26", InchesToMeters},
-    {2640, "Text27", {"Label13"},   "Meters",       {"Command21"},    "Convert to inches",      "Text28", MetersToInches},
+    {2160, "Text25", {"Label12"},   "Inches",       {"Command20"},    "Convert to meters",      "Text26", "Meters, result",        InchesToMeters},
+    {2640, "Text27", {"Label13"},   "Meters",       {"Command21"},    "Convert to inches",      "Text28", "Inches, result",        MetersToInches},
     // 4, feet and centimeters
-    {3120, "Text9",  {"Label5"},    "Feets",        {"Command7"},     "Convert to centimeters", "Text10", FeetToCentimeters},
-    {3600, "Text11", {"Label2", 1}, "Centimeters",  {"Command8"},     "Convert to feets",       "Text12", CentimetersToFeet},
+    {3120, "Text9",  {"Label5"},    "Feets",        {"Command7"},     "Convert to centimeters", "Text10", "Centimeters, result",   FeetToCentimeters},
+    {3600, "Text11", {"Label2", 1}, "Centimeters",  {"Command8"},     "Convert to feets",       "Text12", "Feets, result",         CentimetersToFeet},
     // 5, pounds and kilos
-    {4080, "Text17", {"Label8"},    "Pounds",       {"Command13"},    "Convert to kilos",       "Text18", PoundsToKilos},
-    {4560, "Text19", {"Label9"},    "Kilos",        {"Command14"},    "Convert to pounds",      "Text20", KilosToPounds},
+    {4080, "Text17", {"Label8"},    "Pounds",       {"Command13"},    "Convert to kilos",       "Text18", "Kilos, result",         PoundsToKilos},
+    {4560, "Text19", {"Label9"},    "Kilos",        {"Command14"},    "Convert to pounds",      "Text20", "Pounds, result",        KilosToPounds},
     // 6, Fahrenheit and Celsius
-    {5040, "Text13", {"Label6"},    "Farenheit",    {"Command10"},    "Convert to celsius",     "Text14", FahrenheitToCelsius},
-    {5520, "Text15", {"Label7"},    "Celsius",      {"Command11"},    "Convert to farenheit",   "Text16", CelsiusToFahrenheit},
+    {5040, "Text13", {"Label6"},    "Farenheit",    {"Command10"},    "Convert to celsius",     "Text14", "Celsius, result",       FahrenheitToCelsius},
+    {5520, "Text15", {"Label7"},    "Celsius",      {"Command11"},    "Convert to farenheit",   "Text16", "Farenheit, result",     CelsiusToFahrenheit},
     // 7, Celsius and Kelvin
-    {6000, "Text21", {"Label10"},   "Celsius",      {"Command17"},    "Convert to kelvin",      "Text22", CelsiusToKelvin},
-    {6480, "Text23", {"Label11"},   "Kelvin",       {"Command18"},    "Convert to celsius",     "Text24", KelvinToCelsius},
+    {6000, "Text21", {"Label10"},   "Celsius",      {"Command17"},    "Convert to kelvin",      "Text22", "Kelvin, result",        CelsiusToKelvin},
+    {6480, "Text23", {"Label11"},   "Kelvin",       {"Command18"},    "Convert to celsius",     "Text24", "Celsius, result",       KelvinToCelsius},
     // 8, yards and meters
-    {6960, "Text29", {"Label14"},   "Yards",        {"Command23"},    "Convert to meters",      "Text30", YardsToMeters},
-    {7440, "Text31", {"Label15"},   "Meters",       {"Command24"},    "Convert to yards",       "Text32", MetersToYards},
+    {6960, "Text29", {"Label14"},   "Yards",        {"Command23"},    "Convert to meters",      "Text30", "Meters, result",        YardsToMeters},
+    {7440, "Text31", {"Label15"},   "Meters",       {"Command24"},    "Convert to yards",       "Text32", "Yards, result",         MetersToYards},
 };
 
 // One erase button to a panel, from top to bottom, its top at the panel's row 1, its height spanning both
-// rows. All have the same design caption.
+// rows. All have the same design caption; screen readers call each by the panel it empties.
 struct EraseRow {
     ControlName button;
     std::string_view caption;
+    std::string_view name;
     int top;
     std::array<std::string_view, 4> fields;
 };
@@ -103,15 +106,15 @@ struct EraseRow {
 constexpr std::string_view kEraseFields = "Erase Fields";
 
 constexpr EraseRow kEraseButtons[] = {
-//   erase button    design caption  top   fields it empties, in this order
-    {{"Command2"},   kEraseFields,   240,  {"Text1",  "Text2",  "Text3",  "Text4"}},
-    {{"Command3"},   kEraseFields,   1200, {"Text5",  "Text6",  "Text7",  "Text8"}},
-    {{"Command19"},  kEraseFields,   2160, {"Text25", "Text26", "Text27", "Text28"}},
-    {{"Command6"},   kEraseFields,   3120, {"Text9",  "Text10", "Text11", "Text12"}},
-    {{"Command12"},  kEraseFields,   4080, {"Text17", "Text18", "Text19", "Text20"}},
-    {{"Command9"},   kEraseFields,   5040, {"Text13", "Text14", "Text15", "Text16"}},
-    {{"Command16"},  kEraseFields,   6000, {"Text21", "Text22", "Text23", "Text24"}},
-    {{"Command22"},  kEraseFields,   6960, {"Text31", "Text32", "Text30", "Text29"}},
+//   erase button    design caption  named                                      top   fields it empties, in this order
+    {{"Command2"},   kEraseFields,   "Erase fields, inches and centimeters",    240,  {"Text1",  "Text2",  "Text3",  "Text4"}},
+    {{"Command3"},   kEraseFields,   "Erase fields, miles and kilometers",      1200, {"Text5",  "Text6",  "Text7",  "Text8"}},
+    {{"Command19"},  kEraseFields,   "Erase fields, inches and meters",         2160, {"Text25", "Text26", "Text27", "Text28"}},
+    {{"Command6"},   kEraseFields,   "Erase fields, feets and centimeters",     3120, {"Text9",  "Text10", "Text11", "Text12"}},
+    {{"Command12"},  kEraseFields,   "Erase fields, pounds and kilos",          4080, {"Text17", "Text18", "Text19", "Text20"}},
+    {{"Command9"},   kEraseFields,   "Erase fields, farenheit and celsius",     5040, {"Text13", "Text14", "Text15", "Text16"}},
+    {{"Command16"},  kEraseFields,   "Erase fields, celsius and kelvin",        6000, {"Text21", "Text22", "Text23", "Text24"}},
+    {{"Command22"},  kEraseFields,   "Erase fields, yards and meters",          6960, {"Text31", "Text32", "Text30", "Text29"}},
 };
 
 // The controls of a column share their left edge, size, colours and font, but for the exceptions below.
@@ -181,8 +184,11 @@ constexpr toolkit::LineDesign kLines[] = {
 };
 
 // To the right of the frame, the picture strip; below it, the notice.
-constexpr toolkit::PictureDesign kPicture5{
-    {"Picture5"}, {8760, 360, 1815, 6135}, kSystemButtonFace, ":/ulmero/picture5"};
+constexpr toolkit::PictureDesign kPicture5{{"Picture5"},
+                                           {8760, 360, 1815, 6135},
+                                           kSystemButtonFace,
+                                           ":/ulmero/picture5",
+                                           "Ulmero v3.0, Final Release, by Ivo Marrequim"};
 
 constexpr toolkit::LabelDesign kLabel16{
     {"Label16"}, {7680, 7200, 3975, 735}, "Ulmero is freeware. Please share it with your friends!",
@@ -362,12 +368,13 @@ Form1::Form1() : window_(kForm1) {
                               .background = result.background,
                               .text = result.text,
                               .font = result.font,
+                              .accessibleName = row.resultName,
+                              .announcesItsText = true,
                               .result = true});
-        window_.NameAfterCaption(row.result, row.convertButton);
     }
     for (const EraseRow& row : kEraseButtons) {
         const Look erase = LookOf(row.button, Column::EraseButton, row.top);
-        window_.AddButton({row.button, erase.rect, row.caption, erase.background, erase.text, erase.font},
+        window_.AddButton({row.button, erase.rect, row.caption, erase.background, erase.text, erase.font, row.name},
                           [this, &row] {
                               for (std::string_view field : row.fields) {
                                   window_.SetText(field, "");

@@ -117,6 +117,9 @@ struct WindowDesign {
     Colour background;
     bool minimiseButton = true;
     bool maximiseButton = true;
+    // Screen readers read out every text of the window each time it opens or comes to the front, as
+    // they do a dialog's, and not only its title and the control with the focus.
+    bool readOnOpening = false;
 };
 
 // A single-line text field with the ordinary border, editable, unlimited, its text aligned left.
@@ -126,6 +129,10 @@ struct TextFieldDesign {
     Colour background;
     Colour text;
     std::optional<Font> font = std::nullopt; // none: the window's
+    // What screen readers call the field; none: the label that is its buddy names it (Window::SetBuddy).
+    std::string_view accessibleName = {};
+    // Screen readers hear each text the program writes into the field, wherever the focus is.
+    bool announcesItsText = false;
     // A field the program writes results into: a number wider than the field shows shortened, never as
     // a number of another magnitude, while the field does not have the focus.
     bool result = false;
@@ -139,6 +146,7 @@ struct ButtonDesign {
     Colour face = kSystemButtonFace;
     Colour text = kSystemButtonText;
     std::optional<Font> font = std::nullopt; // none: the window's
+    std::string_view accessibleName = {};    // what screen readers call it; none: its caption
 };
 
 // A label: its text on an opaque background, aligned at the top. Labels never take the focus.
@@ -169,7 +177,8 @@ struct PictureDesign {
     ControlName name;
     Rect rect;
     Colour background;
-    std::string_view picture; // a resource path
+    std::string_view picture;             // a resource path
+    std::string_view accessibleName = {}; // what screen readers call it: what it shows
 };
 
 // The tab index of a control. Each index is used once in a window.

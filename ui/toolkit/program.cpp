@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "ui/toolkit/accessible.h"
 #include "ui/toolkit/design.h"
 #include "ui/toolkit/display.h"
 #include "ui/toolkit/widgets.h"
@@ -21,10 +22,16 @@ namespace {
 
 // Screen readers announce a window by its frame role and its title, and bring it to the front by giving
 // it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
-// focus a window whose controls take the focus.
+// focus a window whose controls take the focus. A window that is read out as it opens is a dialog to
+// them: they read its texts, and not only its title and the control with the focus.
 class WindowInterface final : public QAccessibleWidget {
   public:
-    explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit WindowInterface(detail::TopLevel* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return static_cast<const detail::TopLevel*>(widget())->ReadOnOpening() ? QAccessible::Dialog
+                                                                               : QAccessible::Window;
+    }
 
     QStringList actionNames() const override { return {setFocusAction()}; }
     void doAction(const QString& actionName) override {
@@ -69,6 +76,7 @@ Application::Application(int& argc, char** argv, std::string_view desktopFileNam
     : impl_(std::make_unique<Impl>(argc, argv)) {
     QGuiApplication::setDesktopFileName(detail::ToQString(desktopFileName));
     QAccessible::installFactory(WindowAccessible);
+    detail::InstallAccessibility();
     detail::MapMissingFonts();
 }
 

@@ -454,20 +454,6 @@ void TextField::paintEvent(QPaintEvent* event) {
                      QPoint(area.x() + kLineEditMargin, top - (qRound(line.line.ascent()) - metrics.ascent())));
 }
 
-void CaptionButton::SetCaption(const QString& caption) {
-    setText(caption);
-    for (const QPointer<QWidget>& field : named_) {
-        if (field != nullptr) {
-            field->setAccessibleName(caption);
-        }
-    }
-}
-
-void CaptionButton::NameAfterCaption(QWidget* field) {
-    named_.emplace_back(field);
-    field->setAccessibleName(text());
-}
-
 void CaptionButton::keyPressEvent(QKeyEvent* event) {
     // Qt's own buttons take Return only in dialogs.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

@@ -121,6 +121,9 @@ class TopLevel final : public QWidget {
     // cannot tell, or has not told by the time the answer is first needed); none once it is shown, when
     // Qt's frame geometry holds the real frame.
     QMarginsF FrameToCome();
+    // Whether screen readers read out all its texts as it opens: it is a dialog to them.
+    void SetReadOnOpening(bool read) { readOnOpening_ = read; }
+    bool ReadOnOpening() const { return readOnOpening_; }
 
     // Where the window manager had not answered by the time the frame was first needed, `placeAgain` runs
     // once it answers while the window is not yet shown: FrameToCome() then gives the frame it told.
@@ -142,6 +145,7 @@ class TopLevel final : public QWidget {
 
     std::function<void()> closed_;
     bool closing_ = false;
+    bool readOnOpening_ = false;
     std::optional<FrameAsked> frameAsked_;
     std::optional<QMarginsF> frameToCome_;
     bool answerLate_ = false; // the frame was needed before the window manager told it
@@ -184,21 +188,15 @@ class TextField final : public QLineEdit {
 };
 
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.
-// Fields named after it follow its caption. With the focus, Space or Return presses it, as on any
-// desktop; it is never a default button that Return presses from elsewhere.
+// With the focus, Space or Return presses it, as on any desktop; it is never a default button that
+// Return presses from elsewhere.
 class CaptionButton final : public QPushButton {
   public:
     using QPushButton::QPushButton;
 
-    void SetCaption(const QString& caption);
-    void NameAfterCaption(QWidget* field);
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    std::vector<QPointer<QWidget>> named_;
 };
 
 // A picture box: a picture at its top-left corner, on the background. It takes the focus, and shows it

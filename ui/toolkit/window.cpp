@@ -15,6 +15,7 @@
 #include <limits>
 #include <vector>
 
+#include "ui/toolkit/accessible.h"
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/picture_file.h"
 #include "ui/toolkit/widgets.h"
@@ -38,6 +39,18 @@ template <class Kind> Kind* As(QWidget* control, ControlName name, const char* k
 
 // The caption a button or label was made with.
 constexpr char kDesignCaptionProperty[] = "ulmeroDesignCaption";
+// The name for screen readers a control was made with.
+constexpr char kDesignNameProperty[] = "ulmeroDesignName";
+// Set on a field whose new texts screen readers hear at once.
+constexpr char kAnnouncesProperty[] = "ulmeroAnnounces";
+
+// Names the control for screen readers as its design says, if it does.
+void NameAsDesigned(QWidget* control, std::string_view name) {
+    if (!name.empty()) {
+        control->setAccessibleName(ToQString(name));
+        control->setProperty(kDesignNameProperty, control->accessibleName());
+    }
+}
 
 } // namespace
 
@@ -52,10 +65,12 @@ std::string ControlName::ObjectName() const {
 
 namespace {
 
-// A menu is reached by its role name both as a QMenu and as the QAction that opens it.
+// A menu is reached by its role name both as a QMenu and as the QAction that opens it. Screen readers
+// hear that it is a menu.
 QMenu* Named(QMenu* menu, ControlName name) {
     menu->setObjectName(ToQString(name.Name()));
     menu->menuAction()->setObjectName(ToQString(name.Name()));
+    detail::NameAsMenu(menu);
     return menu;
 }
 
@@ -74,6 +89,7 @@ void Menu::AddEntry(ControlName name, std::string_view caption, std::function<vo
 Window::Window(const WindowDesign& design)
     : window_(std::make_unique<detail::TopLevel>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
       clientHeight_(Pixels(design.clientHeight)), background_(design.background) {
+    window_->SetReadOnOpening(design.readOnOpening);
     window_->setObjectName(ToQString(design.name));
     window_->setWindowTitle(ToQString(design.caption));
     if (const QPixmap icon = detail::LoadPicture(ToQString(design.icon)); !icon.isNull()) {
@@ -117,6 +133,13 @@ void Window::AddTextField(const TextFieldDesign& design) {
     colours_->Bind(field, QPalette::Base, design.background, {{design.text, QPalette::Text, kTextContrast}});
     colours_->Bind(field, QPalette::Text, design.text, {{design.background, QPalette::Base, kTextContrast}});
     colours_->KeepReadableWithoutFocus(field, QPalette::Text, QPalette::Base);
+    NameAsDesigned(field, design.accessibleName);
+    if (design.announcesItsText) {
+        field->setProperty(kAnnouncesProperty, true);
+        if (announcer_ == nullptr) {
+            announcer_ = new detail::Announcer(client_);
+        }
+    }
     Place(field, design.name, Pixels(design.rect), true);
 }
 
@@ -130,6 +153,7 @@ void Window::AddButton(const ButtonDesign& design, std::function<void()> click) 
     colours_->Bind(button, QPalette::ButtonText, design.text, {{design.face, QPalette::Button, kTextContrast}});
     colours_->KeepReadableWithoutFocus(button, QPalette::ButtonText, QPalette::Button);
     QObject::connect(button, &QPushButton::clicked, button, [click = std::move(click)] { click(); });
+    NameAsDesigned(button, design.accessibleName);
     Place(button, design.name, Pixels(design.rect), true);
 }
 
@@ -164,6 +188,7 @@ void Window::AddPicture(const PictureDesign& design) {
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAutoFillBackground(true);
     colours_->Bind(picture, QPalette::Window, design.background);
+    NameAsDesigned(picture, design.accessibleName);
     Place(picture, design.name, Pixels(design.rect), true);
 }
 
@@ -188,9 +213,20 @@ void Window::SetBuddy(ControlName label, ControlName field) {
     named->setAccessibleName(text->text());
 }
 
-void Window::NameAfterCaption(ControlName field, ControlName button) {
-    As<detail::CaptionButton>(Control(button), button, "button")
-        ->NameAfterCaption(As<QLineEdit>(Control(field), field, "text field"));
+void Window::SetAccessibleName(ControlName control, std::string_view name) {
+    QWidget* widget = Control(control);
+    if (!widget->property(kDesignNameProperty).isValid()) {
+        qFatal("%s has no name of its own", control.ObjectName().c_str());
+    }
+    widget->setAccessibleName(ToQString(name));
+}
+
+std::string Window::DesignAccessibleName(ControlName control) const {
+    const QVariant name = Control(control)->property(kDesignNameProperty);
+    if (!name.isValid()) {
+        qFatal("%s has no name of its own", control.ObjectName().c_str());
+    }
+    return name.toString().toStdString();
 }
 
 void Window::SetTabIndexes(std::span<const TabStop> stops) {
@@ -226,6 +262,9 @@ void Window::SetText(ControlName field, std::string_view text) {
     // a field of 81 pixels would read ".750063500127". Shown from its first character, as after Home, a
     // long text is cut off at the right like any other.
     edit->setCursorPosition(0);
+    if (edit->property(kAnnouncesProperty).isValid() && !edit->text().isEmpty()) {
+        announcer_->Announce(edit->text());
+    }
 }
 
 std::string Window::Caption(ControlName control) const {
@@ -252,7 +291,7 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
             field->setAccessibleName(label->text());
         }
     } else {
-        As<detail::CaptionButton>(widget, control, "button or label")->SetCaption(ToQString(caption));
+        As<detail::CaptionButton>(widget, control, "button or label")->setText(ToQString(caption));
     }
 }
 

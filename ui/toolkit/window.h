@@ -19,6 +19,7 @@ class QWidget;
 namespace ulmero::toolkit {
 
 namespace detail {
+class Announcer;
 class ColourBinder;
 class TopLevel;
 } // namespace detail
@@ -62,14 +63,18 @@ class Window {
 
     // The label names the field for screen readers, whatever caption it shows.
     void SetBuddy(ControlName label, ControlName field);
-    // The field is named for screen readers by the button's caption, whatever caption it shows.
-    void NameAfterCaption(ControlName field, ControlName button);
+
+    // What screen readers call a control whose design names it (accessibleName), whatever it shows.
+    void SetAccessibleName(ControlName control, std::string_view name);
+    // The name the control was made with.
+    std::string DesignAccessibleName(ControlName control) const;
 
     // Tab moves the focus to the next higher tab index among the controls that take it, from the highest
     // back to the lowest; Shift+Tab the other way. The window opens with the focus on the lowest.
     void SetTabIndexes(std::span<const TabStop> stops);
 
-    // The whole text of a text field, as UTF-8. A new text shows at once, from its first character.
+    // The whole text of a text field, as UTF-8. A new text shows at once, from its first character; in a
+    // field that announces its text, screen readers hear it at once too, if it is not empty.
     std::string Text(ControlName field) const;
     void SetText(ControlName field, std::string_view text);
 
@@ -123,6 +128,7 @@ class Window {
     std::unique_ptr<detail::TopLevel> window_;
     QWidget* client_;
     detail::ColourBinder* colours_ = nullptr;
+    detail::Announcer* announcer_ = nullptr; // made with the first field that announces its text
     QMenuBar* menuBar_ = nullptr;
     QWidget* lowestControl_ = nullptr; // the first control added that lies above labels and lines
     int clientWidth_;

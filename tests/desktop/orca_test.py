@@ -1,0 +1,452 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""What a blind user hears from Ulmero: the program driven from the keyboard under the real screen
+reader, Orca, and every word Orca speaks written down.
+
+    /usr/bin/python3 orca_test.py PROGRAM
+
+Starts a desktop of its own: a virtual X server (Xvfb) on a free display, a private D-Bus session, the
+openbox window manager (without one the program's window never gets the keyboard), a speech server
+(speech-dispatcher) whose only voice writes down what it is given instead of speaking it, and Orca,
+with a private home, runtime, settings and cache. Once Orca has said "Screen reader on", it starts the
+program as a desktop does, without forcing Qt's accessibility on: Orca turns it on. Then it presses
+keys as a person does (Alt held while its letter is pressed) and after each step compares what Orca
+said with what a blind user must hear: the table STEPS below, in English and after the Portuguese
+switch. It prints every step with the words heard.
+
+Orca runs once per user on a machine, in any session, and the test never replaces another one: it
+waits until no other Orca of the user runs (at most ORCA_WAIT seconds, saying so), and stops only the
+processes it started, by their process ids (each in a group of its own, with what it started), also
+when it fails or is stopped.
+
+Needs Debian's python3, Xvfb, xprop, xdotool, openbox, dbus-daemon, speech-dispatcher and orca
+(tools/install-deps test).
+"""
+
+import ctypes
+import os
+import re
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+WAIT = 20.0  # seconds for a step to be heard; Orca and a sanitizer build on a busy machine are slow
+QUIET = 0.4  # seconds without a word that end a step, once what it must say has been said
+ORCA_WAIT = 300.0  # seconds to wait for another Orca of the same user to end
+
+TITLE = "Ulmero v3.0 Final Release"
+
+# A step: what it is, the keys a person presses, what Orca must say meanwhile (each in order, each one
+# a whole utterance or a run of them), and what it must say only once. Keys are xdotool's names;
+# "type:TEXT" types a text, "alt+X" holds Alt while X is pressed. Spaces are not heard, so a result
+# field's leading space is not written.
+ENGLISH = [
+    # what                                              keys                        heard, in order                                               once
+    ("the program starts",                             [],                          [f"{TITLE} frame.", "Inches text."],                          []),
+    ("the picture strip, before Text1",                ["shift+Tab"],               ["Ulmero v3.0, Final Release, by Ivo Marrequim image."],     []),
+    ("back in Text1",                                  ["Tab"],                     ["Inches text."],                                             []),
+    ("12.5 typed into Text3",                          ["Tab", "Tab", "type:12.5"], ["Centimeters text."],                                        []),
+    ("its convert button",                             ["Tab"],                     ["Convert to inches push button."],                           []),
+    ("pressed: the result is heard",                   ["space"],                   ["4.92125"],                                                  ["4.92125"]),
+    ("the focus stayed: back in Text3, read whole",    ["shift+Tab"],               ["Centimeters text. 12.5 selected."],                         ["12.5"]),
+    ("the result field, read whole",                   ["Tab", "Tab"],              ["Inches, result text. 4.92125 selected."],                   ["4.92125"]),
+    ("the erase button of panel 1",                    ["Tab"],                     ["Erase fields, inches and centimeters push button."],        []),
+    ("98.6 typed into Text5, to kilometers",           ["Tab", "type:98.6"] + ["Tab"] * 5,
+                                                                                    ["Convert to kilometers push button."],                       []),
+    ("pressed: a long result is heard",                ["space"],                   ["158.681620409935"],                                         ["158.681620409935"]),
+    ("every digit of it in its field",                 ["shift+Tab"] * 4,           ["Kilometers, result text. 158.681620409935 selected."],      ["158.681620409935"]),
+    ("the File menu",                                  ["alt+f"],                   ["Erase all fields."],                                        []),
+    ("the Languages entry, which opens a menu",        ["Down"],                    ["Languages menu."],                                          []),
+    ("the menu closed: back on the menu bar, then out", ["Escape", "Escape"],       ["File menu.", "Kilometers, result text."],                   []),
+    ("About: its whole text as it opens",              ["alt+h", "Return"],
+     ["About Ulmero v3.0 dialog Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil.",
+      "This program was made to simplify the communication between U.S. and the other countries that do not use "
+      "miles, inches, feets or pounds.",
+      "just send an e-mail to ivo.marrequim@example.org", "OK push button."],                                                                         []),
+    ("back in the main window",                        ["alt+Tab"],                 [f"{TITLE} frame"],                                           []),
+    ("About again: the same window, read again",       ["alt+h", "Return"],
+     ["About Ulmero v3.0 dialog Ulmero was written by", "OK push button."],                                                                         []),
+    ("back in the main window",                        ["alt+Tab"],                 [f"{TITLE} frame"],                                           []),
+    ("Português",                                      ["alt+f", "l", "Return"],
+     ["Alerta.", "O idioma foi mudado para Português.", "OK push button."],                                                                         []),
+    ("the message answered",                           ["Return"],                  [f"{TITLE} frame", "Kilometros, resultado text."],            []),
+    ("the About window, its text now Portuguese",      ["alt+Tab"],
+     ["About Ulmero v3.0 dialog O Ulmero foi escrito por Ivo Marrequim, de 16 anos, de Campinas, Brasil.",
+      "Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não usam "
+      "milhas, polegadas, pés ou libras.",
+      "mande um e-mail para ivo.marrequim@example.org", "OK push button."],                                                                         []),
+    ("OK closes it",                                   ["Return"],                  [f"{TITLE} frame", "Kilometros, resultado text."],            []),
+    ("the erase button of panel 2, in Portuguese",     ["Tab"] * 3,                 ["Apagar campos, milhas e kilometros push button."],          []),
+    ("its convert button, pressed",                    ["Tab", "space"],            ["Converter para kilometros push button.", "158.681620409935"], []),
+    ("About: a new window, in English",                ["alt+h", "Return"],
+     ["About Ulmero v3.0 dialog Ulmero was written by", "OK push button."],                                                                         []),
+    ("OK closes it",                                   ["Return"],                  [f"{TITLE} frame", "Converter para kilometros push button."], []),
+]
+# The Portuguese switch before any About window: it makes one, hidden, which About then shows.
+PORTUGUESE_FIRST = [
+    ("the program starts again",                       [],                          [f"{TITLE} frame.", "Inches text."],                          []),
+    ("Português",                                      ["alt+f", "l", "Return"],    ["Alerta.", "O idioma foi mudado para Português."],           []),
+    ("the message answered",                           ["Return"],                  [f"{TITLE} frame", "Polegadas text."],                        []),
+    ("About: the hidden window's Portuguese text",     ["alt+h", "Return"],
+     ["About Ulmero v3.0 dialog O Ulmero foi escrito por", "mande um e-mail para ivo.marrequim@example.org",
+      "OK push button."],                                                                                                                             []),
+    ("OK closes it",                                   ["Return"],                  [f"{TITLE} frame", "Polegadas text."],                        []),
+]
+
+# What Orca must never write in its log: what it writes when it is handed an object to speak instead of
+# a text.
+NEVER_LOGGED = ["bad content sent to speak()"]
+
+SPEECH_CONFIG = """\
+AddModule "recorder" "sd_generic" "recorder.conf"
+DefaultModule recorder
+LanguageDefaultModule "en" "recorder"
+LanguageDefaultModule "pt" "recorder"
+# There is no sound card: ALSA's null device takes whatever would be played.
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+"""
+# The voice: each text, with its language, appended to the file $SPOKEN.
+RECORDER_CONFIG = r"""
+GenericExecuteSynth "printf '%s|%s\\n' \'$LANGUAGE\' \'$DATA\' >> \"$SPOKEN\""
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "pt" "pt" "utf-8"
+AddVoice "en" "MALE1" "en"
+AddVoice "pt" "MALE1" "pt"
+DefaultVoice "en"
+"""
+# Orca writes its log through a buffer of 8 KiB and ignores SIGTERM while it waits for events, so the
+# tail of the log would be lost when it is stopped: the log is opened line-buffered.
+ORCA_STARTER = """\
+import builtins, runpy, sys
+log = sys.argv[1]
+opened = builtins.open
+def line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == log and "w" in mode:
+        buffering = 1
+    return opened(file, mode, buffering, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["/usr/bin/orca", "--user-prefs", sys.argv[2], "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+def end_with_this_process():
+    """Run in a child before it starts: it is ended when this test ends, however it ends."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def wait_for(condition, timeout=WAIT, every=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(every)
+
+
+def other_orcas():
+    """The processes named orca of this user but this test's own: Orca refuses to start beside one."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/comm") as comm:
+                name = comm.read().strip()
+            owner = os.stat(f"/proc/{entry}").st_uid
+        except OSError:
+            continue
+        if name == "orca" and owner == os.getuid():
+            found.append(int(entry))
+    return found
+
+
+def normalised(text):
+    return re.sub(r"\s+", " ", text).strip()
+
+
+class Desktop:
+    """Everything the test runs but the program, each in a process group of its own so that what it
+    starts (the accessibility bus and its registry, which the D-Bus session starts) ends with it."""
+
+    def __enter__(self):
+        self.work = tempfile.TemporaryDirectory(prefix="ulmero-orca-")
+        self.groups = []
+        root = self.work.name
+        self.runtime = os.path.join(root, "runtime")
+        config = os.path.join(root, "config")
+        for folder in ("home", "runtime", "config/speech-dispatcher/modules", "data", "cache", "orca"):
+            os.makedirs(os.path.join(root, folder))
+        os.chmod(self.runtime, 0o700)
+        self.spoken = os.path.join(root, "spoken")
+        self.log = os.path.join(root, "orca.log")
+        open(self.spoken, "w").close()
+        self.socket = os.path.join(self.runtime, "speech-dispatcher", "speechd.sock")
+        env = {name: value for name, value in os.environ.items()
+               if not name.startswith(("QT_", "DBUS_", "WAYLAND_", "XDG_", "SPEECHD_"))}
+        env.update(HOME=os.path.join(root, "home"), XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=config,
+                   XDG_DATA_HOME=os.path.join(root, "data"), XDG_CACHE_HOME=os.path.join(root, "cache"),
+                   SPOKEN=self.spoken, SPEECHD_ADDRESS="unix_socket:" + self.socket, LC_ALL="C.UTF-8")
+        self.env = env
+        try:
+            self.env["DISPLAY"] = ":" + self._start_reporting(
+                "the X server", ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-noreset"])
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_reporting(
+                "the D-Bus session", ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"])
+            self._start_window_manager()
+            self._start_speech(config)
+            self._start_orca()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def _start(self, command, **options):
+        options.setdefault("stdout", subprocess.DEVNULL)
+        options.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(command, env=self.env, start_new_session=True, preexec_fn=end_with_this_process,
+                                   stdin=subprocess.DEVNULL, **options)
+        self.groups.append(process)
+        return process
+
+    def _start_reporting(self, what, command):
+        """Starts a server that writes one line to a pipe once it is ready, and gives that line."""
+        read_end, write_end = os.pipe()
+        self._start([part.replace("{fd}", str(write_end)) for part in command], pass_fds=[write_end])
+        os.close(write_end)
+        data = b""
+        deadline = time.monotonic() + WAIT
+        while not data.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(read_end, 256) if ready else b""
+            if not chunk:
+                os.close(read_end)
+                raise RuntimeError(f"{what} did not start")
+            data += chunk
+        os.close(read_end)
+        return data.decode().strip()
+
+    def _start_window_manager(self):
+        """openbox with its default settings; ready once it names itself on the root window."""
+        manager = self._start(["openbox", "--sm-disable"])
+
+        def ready():
+            check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True)
+            return "window id" in check.stdout or manager.poll() is not None
+
+        if not wait_for(ready) or manager.poll() is not None:
+            raise RuntimeError("openbox did not start")
+
+    def _start_speech(self, config):
+        folder = os.path.join(config, "speech-dispatcher")
+        with open(os.path.join(folder, "speechd.conf"), "w") as conf:
+            conf.write(SPEECH_CONFIG)
+        with open(os.path.join(folder, "modules", "recorder.conf"), "w") as conf:
+            conf.write(RECORDER_CONFIG)
+        log = open(os.path.join(self.work.name, "speech-dispatcher.log"), "wb")
+        server = self._start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", folder,
+                              "--communication-method", "unix_socket", "--socket-path", self.socket],
+                             stdout=log, stderr=subprocess.STDOUT)
+        log.close()
+        if not wait_for(lambda: os.path.exists(self.socket) or server.poll() is not None) or server.poll() is not None:
+            with open(os.path.join(self.work.name, "speech-dispatcher.log"), errors="replace") as output:
+                raise RuntimeError("speech-dispatcher did not start:\n" + output.read())
+
+    def _start_orca(self):
+        """Orca, once no other Orca of this user runs; ready once it has said so."""
+        starter = os.path.join(self.work.name, "start-orca.py")
+        with open(starter, "w") as script:
+            script.write(ORCA_STARTER)
+        deadline = time.monotonic() + ORCA_WAIT
+        while True:
+            others = other_orcas()
+            if others:
+                if time.monotonic() > deadline:
+                    raise RuntimeError(f"another Orca of this user (process {others[0]}) still runs after "
+                                       f"{ORCA_WAIT:.0f} seconds; Orca runs once per user, and this test does not "
+                                       "replace it")
+                print(f"waiting for another Orca of this user (process {others[0]}) to end", flush=True)
+                wait_for(lambda: not other_orcas(), timeout=max(0.0, deadline - time.monotonic()), every=1.0)
+                continue
+            output = open(os.path.join(self.work.name, "orca.out"), "wb")
+            orca = self._start([sys.executable, starter, self.log, os.path.join(self.work.name, "orca")],
+                               stdout=output, stderr=subprocess.STDOUT)
+            output.close()
+            self.orca = orca
+            if wait_for(lambda: "Screen reader on." in self.heard_since(0) or orca.poll() is not None, timeout=60):
+                if orca.poll() is None:
+                    return
+            with open(os.path.join(self.work.name, "orca.out"), errors="replace") as said:
+                written = said.read()
+            self.groups.remove(orca)
+            self.stop(orca)
+            if "already running" not in written:
+                raise RuntimeError("Orca did not start:\n" + written)
+            # Another Orca started meanwhile: wait for it again.
+
+    def spoken_lines(self):
+        with open(self.spoken, encoding="utf-8", errors="replace") as spoken:
+            return [line.rstrip("\n").partition("|")[2] for line in spoken if "|" in line]
+
+    def heard_since(self, start):
+        return normalised(" ".join(self.spoken_lines()[start:]))
+
+    def logged(self):
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def spoken_by_orca(self, last=40):
+        """What Orca's log says it handed to the speech server, the last lines of it."""
+        return [line.split(" - ", 1)[-1] for line in self.logged().splitlines() if "SPEECH OUTPUT:" in line][-last:]
+
+    @staticmethod
+    def stop(process, grace=WAIT):
+        """Ends a process group the test started: asked first, killed after the grace."""
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(timeout=grace)
+            except subprocess.TimeoutExpired:
+                pass
+        try:
+            os.killpg(process.pid, signal.SIGKILL)  # what it started, too
+        except ProcessLookupError:
+            pass
+        process.wait()
+
+    def __exit__(self, *_):
+        for process in reversed(self.groups):
+            # Orca ignores SIGTERM while it waits for events.
+            self.stop(process, grace=1.0 if process is getattr(self, "orca", None) else WAIT)
+        self.work.cleanup()
+
+
+class Listener:
+    """The program under Orca, driven from the keyboard, each step heard and checked."""
+
+    def __init__(self, desktop, program):
+        self.desktop = desktop
+        self.program_path = program
+        self.program = None
+        self.failures = []
+
+    def start_program(self):
+        errors = open(os.path.join(self.desktop.work.name, "program.out"), "ab")
+        self.program = self.desktop._start([self.program_path], stdout=errors, stderr=subprocess.STDOUT)
+        errors.close()
+
+    def stop_program(self):
+        if self.program is not None:
+            self.desktop.groups.remove(self.program)
+            self.desktop.stop(self.program)
+            self.program = None
+
+    def press(self, key):
+        run = lambda *arguments: subprocess.run(["xdotool", *arguments], env=self.desktop.env, check=True)
+        if key.startswith("type:"):
+            run("type", "--delay", "80", key[len("type:"):])
+        elif key.startswith("alt+") and len(key) == 5:
+            # Held as a person holds it: Qt's menus under Orca close again at once after a quick chord.
+            run("keydown", "alt")
+            time.sleep(0.1)
+            run("keydown", key[-1])
+            time.sleep(0.12)
+            run("keyup", key[-1])
+            time.sleep(0.05)
+            run("keyup", "alt")
+        else:
+            run("key", key)
+        time.sleep(0.15)
+
+    def step(self, what, keys, heard, once):
+        start = len(self.desktop.spoken_lines())
+        for key in keys:
+            self.press(key)
+        expected = [normalised(phrase) for phrase in heard]
+
+        def all_heard():
+            transcript = self.desktop.heard_since(start)
+            place = 0
+            for phrase in expected:
+                found = transcript.find(phrase, place)
+                if found < 0:
+                    return False
+                place = found + len(phrase)
+            return True
+
+        complete = wait_for(all_heard)
+        # Then whatever else the step makes Orca say, until it falls quiet.
+        count = len(self.desktop.spoken_lines())
+        quiet_since = time.monotonic()
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() - quiet_since < QUIET and time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = len(self.desktop.spoken_lines())
+            if now != count:
+                count, quiet_since = now, time.monotonic()
+        lines = self.desktop.spoken_lines()[start:]
+        print(f"\n{what} ({' '.join(keys) or 'nothing pressed'}):", flush=True)
+        for line in lines:
+            print(f"    {line!r}", flush=True)
+        transcript = self.desktop.heard_since(start)
+        problems = []
+        if not complete and not all_heard():
+            problems.append("not heard, in this order: " + " / ".join(repr(phrase) for phrase in expected))
+        for phrase in once:
+            times = transcript.count(normalised(phrase))
+            if times != 1:
+                problems.append(f"{phrase!r} heard {times} times, not once")
+        for problem in problems:
+            print(f"  FAILED: {problem}", flush=True)
+            self.failures.append(f"{what}: {problem}")
+        return not problems
+
+    def run(self, steps):
+        self.start_program()
+        try:
+            for what, keys, heard, once in steps:
+                if not self.step(what, keys, heard, once):
+                    break  # what follows starts from where this step should have left the program
+        finally:
+            self.stop_program()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    program = os.path.abspath(sys.argv[1])
+    # Stopped from outside (as by a test driver's deadline), the test still stops what it started.
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
+    started = time.monotonic()
+    with Desktop() as desktop:
+        print(f"Orca ready after {time.monotonic() - started:.1f} s", flush=True)
+        listener = Listener(desktop, program)
+        listener.run(ENGLISH)
+        listener.run(PORTUGUESE_FIRST)
+        log = desktop.logged()
+        for text in NEVER_LOGGED:
+            if text in log:
+                listener.failures.append(f"Orca logged {text!r}")
+        if listener.failures:
+            print("\nWhat Orca handed to the speech server last:", flush=True)
+            for line in desktop.spoken_by_orca():
+                print("    " + line, flush=True)
+    print(f"\n{time.monotonic() - started:.1f} s in all", flush=True)
+    if listener.failures:
+        print("\nFAILED:\n  " + "\n  ".join(listener.failures), flush=True)
+        sys.exit(1)
+    print("every step heard as it must be", flush=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: MIT
+#include "ui/toolkit/accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <utility>
+
+namespace ulmero::toolkit::detail {
+
+namespace {
+
+// QLineEdit's cursor rectangle, which it keeps to itself and its subclasses.
+struct CursorOf : QLineEdit {
+    static QRect Rect(const QLineEdit& edit) { return (edit.*(&CursorOf::cursorRect))(); }
+};
+
+// A line edit as screen readers see it: Qt's own account of it, but for the text attributes. Qt's
+// gives every offset an empty run of attributes (from the offset to itself), and a screen reader that
+// builds the line it speaks from those runs loses a character: "12." for "12.5". A line edit's text
+// has no attributes, so the whole text is one run.
+class LineEditInterface final : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+  public:
+    explicit LineEditInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value && Shows() && !Edit()->text().isEmpty()) {
+            return Edit()->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value) {
+            Edit()->setText(text);
+        } else {
+            QAccessibleWidget::setText(kind, text);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Edit()->isReadOnly();
+        state.editable = !Edit()->isReadOnly();
+        state.passwordEdit = !Shows();
+        state.selectableText = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text: what the line edit holds, but nothing of a hidden one (a password).
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset || !Shows()) {
+            return {};
+        }
+        return Edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        if (!Shows()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textBeforeOffset(AtCursor(offset), boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        if (!Shows()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textAfterOffset(AtCursor(offset), boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        if (!Shows()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textAtOffset(AtCursor(offset), boundary, startOffset, endOffset);
+    }
+    // One run without attributes over the whole text, for every offset in it and the one after it.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int length = characterCount();
+        if (offset < 0 || offset > length) {
+            *startOffset = *endOffset = -1;
+        } else {
+            *startOffset = 0;
+            *endOffset = length;
+        }
+        return {};
+    }
+
+    // The selection: one at most.
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && Edit()->hasSelectedText()) {
+            *startOffset = Edit()->selectionStart();
+            *endOffset = Edit()->selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) {
+            Edit()->deselect();
+        }
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0) {
+            Edit()->setSelection(startOffset, endOffset - startOffset);
+        }
+    }
+
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+
+    // Where a character is on the screen: measured from the cursor, along the text as it shows.
+    QRect characterRect(int offset) const override {
+        const QString shown = Edit()->displayText();
+        if (offset < 0 || offset >= shown.size()) {
+            return {};
+        }
+        const QFontMetrics metrics(Edit()->font());
+        const QRect cursor = CursorOf::Rect(*Edit());
+        const int x = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                      metrics.horizontalAdvance(shown.left(Edit()->cursorPosition()));
+        const QRect character(x, cursor.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), cursor.height());
+        return {Edit()->mapToGlobal(character.topLeft()), character.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        Edit()->setText(Edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override { Edit()->setText(Edit()->text().insert(offset, text)); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+  private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    bool Shows() const { return Edit()->echoMode() == QLineEdit::Normal; }
+    // -2 stands for the cursor's offset.
+    int AtCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
+// A caption without the "&" that marks its access key; "&&" stands for "&".
+QString WithoutAccessKey(const QString& caption) {
+    QString result;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 == caption.size()) {
+                break;
+            }
+            ++i;
+        }
+        result += caption[i];
+    }
+    return result;
+}
+
+// The name the toolkit gives a menu entry for screen readers, where it names one (NameAsMenu).
+constexpr char kEntryNameProperty[] = "ulmeroAccessibleName";
+
+// Where an entry shows: the first menu or menu bar that has it.
+QWidget* ShownIn(QAction* entry) {
+    for (QObject* place : entry->associatedObjects()) {
+        if (qobject_cast<QMenu*>(place) != nullptr || qobject_cast<QMenuBar*>(place) != nullptr) {
+            return static_cast<QWidget*>(place);
+        }
+    }
+    return nullptr;
+}
+
+// A menu entry as screen readers see it: Qt's account of it, but for the name the toolkit may give it.
+// (Qt keeps its own account to itself, so this one is written whole, with the role, states and actions
+// that Qt gives an entry.)
+class EntryInterface final : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    explicit EntryInterface(QAction* entry) : entry_(entry) {}
+
+    bool isValid() const override { return entry_ != nullptr && ShownIn(entry_) != nullptr; }
+    QObject* object() const override { return entry_; }
+    QWindow* window() const override {
+        QWidget* shownIn = ShownIn(entry_);
+        return shownIn != nullptr ? shownIn->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(ShownIn(entry_)); }
+    int childCount() const override { return entry_->menu() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && entry_->menu() != nullptr ? QAccessible::queryAccessibleInterface(entry_->menu())
+                                                       : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return entry_->menu() != nullptr && child->object() == entry_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* menu = child(0);
+        return menu != nullptr && entry_->menu()->isVisible() && menu->rect().contains(x, y) ? menu : nullptr;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            const QVariant name = entry_->property(kEntryNameProperty);
+            return name.isValid() ? name.toString() : WithoutAccessKey(entry_->text());
+        }
+        if (kind == QAccessible::Accelerator) {
+            return entry_->shortcut().toString(QKeySequence::NativeText);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+
+    QAccessible::Role role() const override {
+        if (entry_->isSeparator()) {
+            return QAccessible::Separator;
+        }
+        return QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        QWidget* shownIn = ShownIn(entry_);
+        state.invisible = shownIn == nullptr || !shownIn->isVisible() || !entry_->isVisible();
+        if (auto* menu = qobject_cast<QMenu*>(shownIn)) {
+            state.focused = menu->activeAction() == entry_;
+        } else if (auto* bar = qobject_cast<QMenuBar*>(shownIn)) {
+            state.focused = bar->activeAction() == entry_;
+        }
+        state.disabled = entry_->isSeparator() || !entry_->isEnabled();
+        state.checkable = entry_->isCheckable();
+        state.checked = entry_->isChecked();
+        return state;
+    }
+    QRect rect() const override {
+        QWidget* shownIn = ShownIn(entry_);
+        QRect place;
+        if (auto* menu = qobject_cast<QMenu*>(shownIn)) {
+            place = menu->actionGeometry(entry_);
+        } else if (auto* bar = qobject_cast<QMenuBar*>(shownIn)) {
+            place = bar->actionGeometry(entry_);
+        }
+        return shownIn != nullptr ? place.translated(shownIn->mapToGlobal(QPoint(0, 0))) : QRect();
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    // An entry is chosen; one that opens a menu opens it, or closes it if it shows.
+    QStringList actionNames() const override {
+        if (entry_->isSeparator()) {
+            return {};
+        }
+        return {entry_->menu() != nullptr ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString& actionName) override {
+        if (!entry_->isEnabled()) {
+            return;
+        }
+        if (actionName == pressAction()) {
+            entry_->trigger();
+        } else if (actionName == showMenuAction() && entry_->menu() != nullptr) {
+            if (entry_->menu()->isVisible()) {
+                entry_->menu()->hide();
+            } else if (auto* menu = qobject_cast<QMenu*>(ShownIn(entry_))) {
+                menu->setActiveAction(entry_);
+            } else if (auto* bar = qobject_cast<QMenuBar*>(ShownIn(entry_))) {
+                bar->setActiveAction(entry_);
+            }
+        }
+    }
+    QStringList keyBindingsForAction(const QString& /*actionName*/) const override {
+        const QKeySequence shortcut = entry_->shortcut();
+        return shortcut.isEmpty() ? QStringList() : QStringList{shortcut.toString(QKeySequence::NativeText)};
+    }
+
+  private:
+    QPointer<QAction> entry_;
+};
+
+// Asked for each class of an object, from its own up to QObject: the line edit's interface serves every
+// subclass of QLineEdit as well.
+QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLineEdit")) {
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+            return new LineEditInterface(edit);
+        }
+    }
+    if (className == QLatin1String("QAction")) {
+        auto* entry = static_cast<QAction*>(object);
+        return ShownIn(entry) != nullptr ? new EntryInterface(entry) : nullptr;
+    }
+    if (className == QLatin1String("QWidget")) {
+        if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+            return new QAccessibleWidget(announcer, QAccessible::Notification);
+        }
+    }
+    return nullptr;
+}
+
+// The toolkit's own, from installation on.
+QPointer<FocusFirst> installed;
+
+// On to the platform's screen-reader bridge, which Qt sends events to when no handler is installed.
+// (Qt applies a table's model change to the table's interface before it calls the handler, and would do
+// so twice here; the program shows no tables.)
+void ToPlatform(QAccessibleEvent* event) {
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(current);
+}
+
+void Update(QAccessibleEvent* event) {
+    if (installed != nullptr) {
+        installed->Update(event);
+    } else {
+        ToPlatform(event);
+    }
+}
+
+} // namespace
+
+void NameAsMenu(QMenu* menu) {
+    const QString name = WithoutAccessKey(menu->title()) + QStringLiteral(" menu");
+    menu->setAccessibleName(name);
+    menu->menuAction()->setProperty(kEntryNameProperty, name);
+}
+
+void InstallAccessibility() {
+    QAccessible::installFactory(ToolkitAccessible);
+    installed = new FocusFirst(ToPlatform, qApp);
+    QAccessible::installUpdateHandler(Update);
+}
+
+FocusFirst::FocusFirst(Sink sink, QObject* parent) : QObject(parent), sink_(sink) {
+    qApp->installEventFilter(this);
+}
+
+void FocusFirst::Update(QAccessibleEvent* event) {
+    const bool fromEntering = entering_ != nullptr && event->object() == entering_;
+    if (fromEntering && event->type() == QAccessible::TextSelectionChanged) {
+        heldSelection_ = true;
+        return;
+    }
+    if (fromEntering && event->type() == QAccessible::TextCaretMoved) {
+        heldCursor_ = true;
+        return;
+    }
+    sink_(event);
+    if (fromEntering && event->type() == QAccessible::Focus) {
+        Release();
+    }
+}
+
+bool FocusFirst::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            Release();
+            entering_ = edit;
+            // Where no focus is told after it (a closing menu gives the focus back), the next turn of the
+            // event loop lets go of what was held.
+            QTimer::singleShot(0, this, &FocusFirst::Release);
+        }
+    }
+    return false;
+}
+
+void FocusFirst::Release() {
+    const QPointer<QLineEdit> edit = std::exchange(entering_, nullptr);
+    const bool cursor = std::exchange(heldCursor_, false);
+    const bool selection = std::exchange(heldSelection_, false);
+    if (edit == nullptr) {
+        return;
+    }
+    if (cursor) {
+        QAccessibleTextCursorEvent moved(edit, edit->cursorPosition());
+        sink_(&moved);
+    }
+    if (selection) {
+        QAccessibleTextSelectionEvent selected(edit, edit->selectionStart(), edit->selectionEnd());
+        selected.setCursorPosition(edit->cursorPosition());
+        sink_(&selected);
+    }
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    setGeometry(0, 0, 0, 0); // nothing to see
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void Announcer::Announce(const QString& text) {
+    setAccessibleName(text);
+    // A screen reader reads a notification as it comes to show; one that shows already is hidden first.
+    hide();
+    show();
+}
+
+} // namespace ulmero::toolkit::detail

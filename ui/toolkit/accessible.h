@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// Inside the toolkit: what screen readers are told beyond what Qt's widgets tell them by themselves.
+#pragma once
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace ulmero::toolkit::detail {
+
+// Installs, once, before the first window is made, the accessible interfaces of the toolkit's own (for
+// every line edit, whatever its class, and for announcers), and a FocusFirst between the widgets and
+// the platform's screen-reader bridge.
+void InstallAccessibility();
+
+// Qt tells screen readers that a widget has the focus once the widget has handled its focus event. A
+// line edit entered by Tab selects its text while handling it, and a screen reader that hears of the
+// selection before the focus reads the text as selected, then reads it again with the field. So what a
+// line edit says of its selection and cursor while it takes the focus is held back until its focus has
+// been told, and then said again as it stands: the screen reader reads the field with its selected text
+// once, and the selection is no news to it. Every other event passes in its order.
+class FocusFirst final : public QObject {
+  public:
+    using Sink = void (*)(QAccessibleEvent* event);
+
+    // Passes what Qt tells screen readers on to the sink; watches the application's focus events.
+    FocusFirst(Sink sink, QObject* parent);
+
+    void Update(QAccessibleEvent* event);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Release();
+
+    Sink sink_;
+    QPointer<QLineEdit> entering_; // while it takes the focus
+    bool heldSelection_ = false;
+    bool heldCursor_ = false;
+};
+
+// Names a menu, and the entry that opens it, for screen readers: its caption without the access key's
+// mark, and that it is a menu ("&Languages" is "Languages menu"). Qt has no role for either that reaches
+// screen readers as a menu, and they would say "Languages" with no hint of what it opens.
+void NameAsMenu(QMenu* menu);
+
+// A place in a window, unseen and never focused, through which screen readers hear a text at once
+// wherever the focus is: a result as it comes, while the focus stays on the button that made it. To
+// them it is a notification, which they read out whenever it shows.
+class Announcer final : public QWidget {
+  public:
+    explicit Announcer(QWidget* parent);
+
+    void Announce(const QString& text);
+};
+
+} // namespace ulmero::toolkit::detail
