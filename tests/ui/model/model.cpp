@@ -471,9 +471,9 @@ int DeleteLength(const QString& text, int position) {
 }
 
 QPoint AboutCentred(QSize screen) {
-    constexpr double kWidth = 7515; // the client area of Form2, in twips; it has no menu bar
-    constexpr double kHeight = 2085;
-    return {layout::CentredEdge(screen.width(), kWidth), layout::CentredEdge(screen.height(), kHeight)};
+    // The client area of Form2: it has no menu bar.
+    return {layout::CentredEdge(screen.width(), layout::kForm2Client.width()),
+            layout::CentredEdge(screen.height(), layout::kForm2Client.height())};
 }
 
 QString AboutTexts::Check(const QString& shown, AboutText language) {
