@@ -154,7 +154,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    ulmero::toolkit::Application application(argc, argv, "org.example.Ulmero");
+    ulmero::toolkit::Application application(argc, argv, ULMERO_APP_ID);
     form1 = std::make_unique<ulmero::Form1>();
     form1->Show();
     QWidget* window = form1->Window().Widget();

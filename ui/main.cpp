@@ -3,5 +3,5 @@
 #include "ui/toolkit/program.h"
 
 int main(int argc, char* argv[]) {
-    return ulmero::toolkit::RunProgram<ulmero::Form1>(argc, argv, "org.example.Ulmero");
+    return ulmero::toolkit::RunProgram<ulmero::Form1>(argc, argv, ULMERO_APP_ID);
 }

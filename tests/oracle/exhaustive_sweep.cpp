@@ -21,13 +21,16 @@ int main(int argc, char** argv) {
     std::uint64_t count = std::uint64_t{1} << 32;
     ulmero::sweep::Options options;
     options.progress = true;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::uint64_t value = std::strtoull(argv[i + 1], nullptr, 0);
-        if (std::strcmp(argv[i], "--threads") == 0) {
+    for (int i = 1; i < argc; i += 2) {
+        // An option without its value, or with a value that is no number, is not taken for another.
+        char* end = nullptr;
+        const std::uint64_t value = i + 1 < argc ? std::strtoull(argv[i + 1], &end, 0) : 0;
+        const bool number = end != nullptr && end != argv[i + 1] && *end == '\0';
+        if (number && std::strcmp(argv[i], "--threads") == 0) {
             options.threads = static_cast<unsigned>(value);
-        } else if (std::strcmp(argv[i], "--from") == 0) {
+        } else if (number && std::strcmp(argv[i], "--from") == 0) {
             from = value;
-        } else if (std::strcmp(argv[i], "--count") == 0) {
+        } else if (number && std::strcmp(argv[i], "--count") == 0) {
             count = value;
         } else {
             std::fprintf(stderr, "usage: %s [--threads N] [--from PATTERN] [--count N]\n", argv[0]);

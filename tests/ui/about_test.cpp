@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "driving.h"
@@ -117,12 +118,22 @@ const Transition kTransitions[] = {
      true},
 };
 
-// Where Load puts a window of the design client size: halves of the sizes subtracted in twips, then
-// rounded to the pixel.
-QPoint Centred(QSize client) {
+// Where Load puts the About window, of its design client size: halves of the sizes subtracted in twips,
+// then rounded to the pixel.
+QPoint Centred() {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    return {layout::CentredEdge(screen.width(), client.width() * kTwips),
-            layout::CentredEdge(screen.height(), client.height() * kTwips)};
+    return {layout::CentredEdge(screen.width(), layout::kForm2Client.width()),
+            layout::CentredEdge(screen.height(), layout::kForm2Client.height())};
+}
+
+// Where the design puts a control of the About window.
+QRect DesignOf(const char* name) {
+    for (const layout::Rectangle& control : layout::kForm2Controls) {
+        if (std::strcmp(control.control.name, name) == 0) {
+            return control.twips;
+        }
+    }
+    qFatal("%s is not in the layout of Form2", name);
 }
 
 } // namespace
@@ -208,7 +219,7 @@ void AboutTest::Do(Step step) {
         break;
     case Step::Move:
         About()->move(About()->pos() + QPoint(41, -27));
-        QCOMPARE(About()->pos(), Centred(QSize(501, 139)) + QPoint(41, -27));
+        QCOMPARE(About()->pos(), Centred() + QPoint(41, -27));
         break;
     }
 }
@@ -230,9 +241,9 @@ void AboutTest::design() {
     auto* label = about->findChild<QLabel*>("Label1");
     auto* ok = about->findChild<QPushButton*>("Command1");
     QWidget* client = label->parentWidget();
-    QCOMPARE(client->size(), QSize(7515 / kTwips, 2085 / kTwips));
-    QCOMPARE(InTwips(label), QRect(150, 120, 7215, 3255)); // reaching 1290 twips below the client area
-    QCOMPARE(InTwips(ok), QRect(3150, 1560, 1215, 495));
+    QCOMPARE(client->size(), layout::kForm2Client / kTwips);
+    QCOMPARE(InTwips(label), DesignOf("Label1")); // reaching below the client area
+    QCOMPARE(InTwips(ok), DesignOf("Command1"));
     QCOMPARE(client->childAt(ok->geometry().center()), ok); // drawn over the label
     QCOMPARE(client->childAt(ok->geometry().topLeft() - QPoint(1, 1)), label);
 
@@ -301,7 +312,7 @@ void AboutTest::stateTable() {
     QCOMPARE(about->isVisible(), t.to == State::Shown);
     const QString text = about->findChild<QLabel*>("Label1")->text();
     QVERIFY2((t.text == Text::English ? kEnglishText : kPortugueseText).match(text).hasMatch(), qPrintable(text));
-    const QPoint centred = Centred(QSize(501, 139));
+    const QPoint centred = Centred();
     QCOMPARE(about->pos(), t.centred ? centred : centred + QPoint(41, -27));
     // The window's own captions read the same in either language.
     QCOMPARE(about->windowTitle(), QStringLiteral("About Ulmero v3.0"));
@@ -328,10 +339,10 @@ void AboutTest::enlargingShowsMoreOfTheLabel() {
     QCOMPARE(client->childAt(lowInTheLabel), nullptr);
 
     about->resize(about->width() + 60, 260);
-    QTRY_COMPARE(client->size(), QSize(501 + 60, 260));
+    QTRY_COMPARE(client->size(), QSize(layout::kForm2Client.width() / kTwips + 60, 260));
     QCOMPARE(client->childAt(lowInTheLabel), label);
-    QCOMPARE(InTwips(label), QRect(150, 120, 7215, 3255));
-    QCOMPARE(InTwips(ok), QRect(3150, 1560, 1215, 495));
+    QCOMPARE(InTwips(label), DesignOf("Label1"));
+    QCOMPARE(InTwips(ok), DesignOf("Command1"));
     QCOMPARE(client->childAt(label->geometry().bottomLeft() + QPoint(0, 1)), nullptr); // and no further
 }
 

@@ -64,7 +64,7 @@ void DevicePixelsTest::initTestCase() {
     clientOrigin_ = client->mapTo(window, QPoint(0, 0)) * scale_;
     background_ = static_cast<std::uint32_t>(window->palette().color(QPalette::Window).rgb()) & 0xFFFFFFU;
     // Painted once the picture strip shows.
-    const QPoint strip = Device(QPoint(8760, 360)) + QPoint(1, 1);
+    const QPoint strip = Device(layout::DesignOf({"Picture5"}).twips.topLeft()) + QPoint(1, 1);
     QTRY_VERIFY(Shown().At(strip.x(), strip.y()) != background_);
 }
 
@@ -77,20 +77,17 @@ void DevicePixelsTest::windowSize() {
     QWidget* window = form_->Window().Widget();
     const x_server::Geometry geometry = x_server::WindowGeometry(window->winId());
     QCOMPARE(QSize(geometry.width, geometry.height),
-             QSize(11595 / kTwips * scale_, clientOrigin_.y() + 8070 / kTwips * scale_));
+             QSize(layout::kForm1Client.width() / kTwips * scale_,
+                   clientOrigin_.y() + layout::kForm1Client.height() / kTwips * scale_));
     QCOMPARE(QPoint(geometry.x, geometry.y), window->pos() * scale_);
 }
 
 void DevicePixelsTest::outlinesOfFieldsAndButtons_data() {
     QTest::addColumn<QRect>("twips");
-    QTest::newRow("Text1") << QRect(480, 240, 1215, 285);
-    QTest::newRow("Command2") << QRect(3000, 240, 855, 735);
-    QTest::newRow("Command15") << QRect(3960, 240, 2175, 255);
-    QTest::newRow("Text2") << QRect(6240, 240, 1215, 285);
-    QTest::newRow("Text17") << QRect(480, 4080, 1215, 285);
-    QTest::newRow("Command22") << QRect(3000, 6960, 855, 735);
-    QTest::newRow("Command24") << QRect(3960, 7440, 2175, 255);
-    QTest::newRow("Text32") << QRect(6240, 7440, 1215, 285);
+    // Every column at its top, most at their bottom, and Text17, of colours of its own.
+    for (const char* name : {"Text1", "Command2", "Command15", "Text2", "Text17", "Command22", "Command24", "Text32"}) {
+        QTest::newRow(name) << layout::DesignOf({name}).twips;
+    }
 }
 
 void DevicePixelsTest::outlinesOfFieldsAndButtons() {
@@ -130,19 +127,9 @@ void DevicePixelsTest::outlinesOfFieldsAndButtons() {
 void DevicePixelsTest::lines_data() {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
-    QTest::newRow("Line2") << QPoint(360, 120) << QPoint(7560, 120);
-    QTest::newRow("Line1") << QPoint(360, 1080) << QPoint(7560, 1080);
-    QTest::newRow("Line3") << QPoint(360, 2040) << QPoint(7560, 2040);
-    QTest::newRow("Line7") << QPoint(360, 3000) << QPoint(7560, 3000);
-    QTest::newRow("Line4") << QPoint(360, 3960) << QPoint(7560, 3960);
-    QTest::newRow("Line5") << QPoint(360, 4920) << QPoint(7560, 4920);
-    QTest::newRow("Line6") << QPoint(360, 5880) << QPoint(7560, 5880);
-    QTest::newRow("Line9") << QPoint(360, 6840) << QPoint(7560, 6840);
-    QTest::newRow("Line11") << QPoint(360, 7800) << QPoint(7560, 7800);
-    QTest::newRow("Line13") << QPoint(360, 120) << QPoint(360, 7800);
-    QTest::newRow("Line8") << QPoint(7560, 120) << QPoint(7560, 3960);
-    QTest::newRow("Line12") << QPoint(7560, 3960) << QPoint(7560, 6960);
-    QTest::newRow("Line10") << QPoint(7560, 6840) << QPoint(7560, 7800);
+    for (const layout::LineRow& line : layout::kLines) {
+        QTest::newRow(line.name) << line.from << line.to;
+    }
 }
 
 void DevicePixelsTest::lines() {
@@ -174,8 +161,8 @@ void DevicePixelsTest::lines() {
 void DevicePixelsTest::pictureStrip() {
     // The picture covers exactly scale times its 115 x 407 pixels from the strip's corner: inside its
     // edges the picture (its ground is darker than the window), outside them the background.
-    const QPoint corner = Device(QPoint(8760, 360));
-    const QSize size = QSize(115, 407) * scale_;
+    const QPoint corner = Device(layout::DesignOf({"Picture5"}).twips.topLeft());
+    const QSize size = layout::kPicture5Picture * scale_;
     const x_server::Image shown = Shown();
     const auto edge = [&](QPoint inside, QPoint outside) {
         QVERIFY2(shown.At(inside.x(), inside.y()) != background_,

@@ -192,12 +192,14 @@ void Form1Test::startState() {
     // subtracted in twips, however small the screen: 800 pixels wide gives 6000 - 5797.5 = 202.5 twips,
     // 640 gives -997.5.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const int outerHeight = 8070 + window->findChild<QMenuBar*>()->height() * kTwips;
-    const QPoint centred(layout::CentredEdge(screen.width(), 11595), layout::CentredEdge(screen.height(), outerHeight));
-    QCOMPARE(window->normalGeometry(), QRect(centred, QSize(773, outerHeight / kTwips)));
+    const QSize client = layout::kForm1Client;
+    const int outerHeight = client.height() + window->findChild<QMenuBar*>()->height() * kTwips;
+    const QPoint centred(layout::CentredEdge(screen.width(), client.width()),
+                         layout::CentredEdge(screen.height(), outerHeight));
+    QCOMPARE(window->normalGeometry(), QRect(centred, QSize(client.width() / kTwips, outerHeight / kTwips)));
     window->showNormal();
     QTRY_VERIFY(!window->windowState().testFlag(Qt::WindowMaximized));
-    QTRY_COMPARE(Client()->size(), QSize(11595 / kTwips, 8070 / kTwips));
+    QTRY_COMPARE(Client()->size(), client / kTwips);
 }
 
 void Form1Test::convertButtons_data() {
@@ -485,26 +487,14 @@ void Form1Test::tabWalksTheTabIndexes() {
 
 void Form1Test::geometryInTwips_data() {
     QTest::addColumn<QRect>("twips");
-    // Columns and their exceptions, the erase buttons spanning two rows, the strip and the notice.
-    QTest::newRow("Text1") << QRect(480, 240, 1215, 285);
-    QTest::newRow("Label1") << QRect(1800, 240, 1425, 435);
-    QTest::newRow("Command2") << QRect(3000, 240, 855, 735);
-    QTest::newRow("Command15") << QRect(3960, 240, 2175, 255);
-    QTest::newRow("Text2") << QRect(6240, 240, 1215, 285);
-    QTest::newRow("Label2_0") << QRect(1800, 720, 1215, 255);
-    QTest::newRow("Command1_1") << QRect(3960, 720, 2175, 255);
-    QTest::newRow("Label5") << QRect(1800, 3120, 1215, 375);
-    QTest::newRow("Text17") << QRect(480, 4080, 1215, 285);
-    QTest::newRow("Label14") << QRect(1800, 6960, 975, 255);
-    QTest::newRow("Command22") << QRect(3000, 6960, 855, 735);
-    QTest::newRow("Text32") << QRect(6240, 7440, 1215, 285);
-    QTest::newRow("Picture5") << QRect(8760, 360, 1815, 6135);
-    QTest::newRow("Label16") << QRect(7680, 7200, 3975, 735);
-    // Lines are one pixel (15 twips) thick and include both ends.
-    QTest::newRow("Line2") << QRect(360, 120, 7200 + kTwips, kTwips);
-    QTest::newRow("Line11") << QRect(360, 7800, 7200 + kTwips, kTwips);
-    QTest::newRow("Line13") << QRect(360, 120, kTwips, 7680 + kTwips);
-    QTest::newRow("Line12") << QRect(7560, 3960, kTwips, 3000 + kTwips);
+    // Every control: the columns and their exceptions, the erase buttons spanning two rows, the strip and
+    // the notice; and the lines, one pixel (15 twips) thick, both ends included.
+    for (const layout::Control& control : layout::Form1Controls()) {
+        QTest::newRow(qPrintable(control.ObjectName())) << layout::DesignOf(control).twips;
+    }
+    for (const layout::LineRow& line : layout::kLines) {
+        QTest::newRow(line.name) << layout::Covered(line);
+    }
 }
 
 void Form1Test::geometryInTwips() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Both windows on a real X server, as a window manager frames them (tests/run-on-xvfb --window-manager),
+// Both windows on a real X server, as a window manager frames them (tools/run-on-xvfb --window-manager),
 // as a busy one does, answering late (--held-window-manager), or with none: the whole window, frame
 // included, is centred on the screen at its design size, the main window once restored from maximised,
 // the About window from the moment it is first mapped, on every path of its life. Everything is read
@@ -153,7 +153,7 @@ void FramedTest::restoredMainWindowIsCentred() {
     const unsigned long id = window->winId();
     QTRY_VERIFY(x_server::Viewable(id)); // a busy window manager maps it late
     const QSize design =
-        QSize(11595 / layout::kTwips, 8070 / layout::kTwips + window->findChild<QMenuBar*>()->height()) * scale_;
+        (layout::kForm1Client / layout::kTwips + QSize(0, window->findChild<QMenuBar*>()->height())) * scale_;
     if (managed_) {
         // The window manager maximises it; restored as its title bar's button does, it has its design size.
         QTRY_VERIFY(x_server::WindowGeometry(id).width == x_server::RootGeometry().width);
@@ -236,7 +236,7 @@ void FramedTest::aboutWindowIsCentredOnEveryPath() {
     QVERIFY2(WaitUntilShown(id), "the About window did not show");
     const QRect first = ToRect(x_server::FramedGeometry(id));
     qInfo("Form2 %s, first mapped %s", steps.name, qPrintable(OffCentre(first)));
-    QCOMPARE(ToRect(x_server::WindowGeometry(id)).size(), QSize(7515 / layout::kTwips, 2085 / layout::kTwips) * scale_);
+    QCOMPARE(ToRect(x_server::WindowGeometry(id)).size(), layout::kForm2Client / layout::kTwips * scale_);
     QVERIFY2(Centred(first, scale_), qPrintable(OffCentre(first)));
     QTest::qWait(500);
     QCOMPARE(ToRect(x_server::FramedGeometry(id)), first);

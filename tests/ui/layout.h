@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: MIT
-// The main window's layout as the tests know it: its tables typed from the design, apart from the
+// The windows' layout as the tests know it: their tables typed from the design, apart from the
 // program's own, so that a fault in the program's tables shows against them; and the unit of every
-// layout, the twip. Every window test reads these tables; none keeps a copy of its own.
+// layout, the twip. Every window test reads these tables, and the scripts read them through
+// tools/layout-figures; none keeps a copy of its own.
 #pragma once
 
+#include <QColor>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/conversions.h"
 
@@ -223,6 +232,121 @@ inline constexpr TabIndex kTabIndexes[] = {
     {{"Label16"}, 72},   {{"Picture5"}, 73},
 };
 
+// A colour as the design names it: a role of the platform's colour scheme, or fixed. Fixed colours are
+// written here 0xRRGGBB; the design writes them &H00BBGGRR&.
+enum class Role { Fixed, WindowBackground, WindowText, ButtonFace, ButtonText };
+
+struct Colour {
+    Role role;
+    QRgb fixed = 0;
+
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+inline constexpr Colour kWindowBackground{Role::WindowBackground};
+inline constexpr Colour kWindowText{Role::WindowText};
+inline constexpr Colour kButtonFace{Role::ButtonFace};
+inline constexpr Colour kButtonText{Role::ButtonText};
+inline constexpr Colour kWhite{Role::Fixed, 0xFFFFFF};     // &H00FFFFFF&
+inline constexpr Colour kBlack{Role::Fixed, 0x000000};     // &H00000000&
+inline constexpr Colour kLightGrey{Role::Fixed, 0xC0C0C0}; // &H00C0C0C0&
+inline constexpr Colour kRed{Role::Fixed, 0xFF0000};       // &H000000FF&
+inline constexpr Colour kBlue{Role::Fixed, 0x0000C0};      // &H00C00000&
+
+// The client areas at their design sizes, in twips; Form1's begins below its menu bar.
+inline constexpr QSize kForm1Client(11595, 8070);
+inline constexpr QSize kForm2Client(7515, 2085);
+
+// Positions and sizes below are in twips from the top-left corner of the window's client area.
+
+// The columns of the panels: each kind of control's left edge, size and colours. Every control of a
+// panel row has its top at the row's top, the i-th row of kPanels (0 to 15) at 240 + 480 × i; an erase
+// button has the top of its panel's first row and spans both rows.
+struct Column {
+    int left;
+    int width;
+    int height;
+    Colour text;
+    Colour background;
+};
+
+//                                       left   width  height  text          background
+inline constexpr Column kInputColumn    {480,   1215,  285,    kWindowText,  kWindowBackground};
+inline constexpr Column kUnitLabelColumn{1800,  1215,  255,    kButtonText,  kButtonFace};
+inline constexpr Column kEraseColumn    {3000,  855,   735,    kButtonText,  kButtonFace};
+inline constexpr Column kConvertColumn  {3960,  2175,  255,    kButtonText,  kButtonFace};
+inline constexpr Column kResultColumn   {6240,  1215,  285,    kRed,         kLightGrey};
+
+// Where the columns have exceptions: the unit labels of another size, the input fields of panels 5 to 8
+// on white, and Text17, whose text is black.
+struct LabelSize {
+    Control label;
+    int width;
+    int height;
+};
+
+inline constexpr LabelSize kUnitLabelSizes[] = {
+    {{"Label1"},  1425, 435},
+    {{"Label5"},  1215, 375},
+    {{"Label14"}, 975,  255},
+    {{"Label15"}, 975,  255},
+};
+inline constexpr int kWhiteInputs[] = {17, 19, 13, 15, 21, 23, 29, 31};
+inline constexpr int kBlackTextInput = 17;
+
+// The controls outside the panels.
+struct Placed {
+    Control control;
+    QRect twips;
+    std::optional<Colour> text; // none: it shows a picture
+    Colour background;
+};
+
+inline constexpr Placed kOutsideThePanels[] = {
+//   control         left, top, width, height      text           background
+    {{"Picture5"},  {8760, 360,  1815, 6135},      std::nullopt,  kButtonFace},
+    {{"Label16"},   {7680, 7200, 3975, 735},       kBlue,         kButtonFace},
+};
+// The picture the strip shows at its top-left corner, unscaled, in pixels.
+inline constexpr QSize kPicture5Picture(115, 407);
+
+// The lines of the frame, one pixel wide.
+struct LineRow {
+    const char* name;
+    QPoint from;
+    QPoint to;
+    Colour colour;
+};
+
+inline constexpr LineRow kLines[] = {
+//   line       from            to             colour
+    {"Line2",   {360,  120},    {7560, 120},   kWindowText},
+    {"Line1",   {360,  1080},   {7560, 1080},  kWindowText},
+    {"Line3",   {360,  2040},   {7560, 2040},  kWindowText},
+    {"Line7",   {360,  3000},   {7560, 3000},  kWindowText},
+    {"Line4",   {360,  3960},   {7560, 3960},  kBlack},
+    {"Line5",   {360,  4920},   {7560, 4920},  kBlack},
+    {"Line6",   {360,  5880},   {7560, 5880},  kBlack},
+    {"Line9",   {360,  6840},   {7560, 6840},  kBlack},
+    {"Line11",  {360,  7800},   {7560, 7800},  kBlack},
+    {"Line13",  {360,  120},    {360,  7800},  kWindowText},
+    {"Line8",   {7560, 120},    {7560, 3960},  kBlack},
+    {"Line12",  {7560, 3960},   {7560, 6960},  kBlack},
+    {"Line10",  {7560, 6840},   {7560, 7800},  kBlack},
+};
+
+// The About window's two controls.
+struct Rectangle {
+    Control control;
+    QRect twips;
+};
+
+inline constexpr Rectangle kForm2Controls[] = {
+//   control         left, top, width, height
+    {{"Label1"},    {150,  120,  7215, 3255}}, // reaching 1290 twips below the client area
+    {{"Command1"},  {3150, 1560, 1215, 495}},  // inside the label, over it
+};
+
 // clang-format on
 
 // The panel row of a convert button.
@@ -243,6 +367,104 @@ inline QString DesignCaption(const Control& control) {
         }
     }
     qFatal("%s has no caption", qPrintable(control.ObjectName()));
+}
+
+// A field by its number, 1 for Text1.
+inline Control Field(int number) {
+    static const std::array<std::string, 32> names = [] {
+        std::array<std::string, 32> all;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] = "Text" + std::to_string(i + 1);
+        }
+        return all;
+    }();
+    return {names.at(static_cast<std::size_t>(number - 1)).c_str()};
+}
+
+// The top of the i-th row of kPanels, 0 to 15 from the top.
+inline constexpr int RowTop(int row) {
+    return 240 + 480 * row;
+}
+
+// What the design gives a control of Form1: its kind, its place and size, its colours.
+enum class Kind { Input, Result, UnitLabel, Convert, Erase, Picture, Notice };
+
+struct ControlDesign {
+    Kind kind;
+    QRect twips;
+    std::optional<Colour> text; // none: it shows a picture
+    Colour background;
+};
+
+inline ControlDesign DesignOf(const Control& control) {
+    const auto at = [](const Column& column, int top) { return QRect(column.left, top, column.width, column.height); };
+    const int field = std::string_view(control.name).starts_with("Text") ? std::atoi(control.name + 4) : 0;
+    for (int row = 0; row < static_cast<int>(std::size(kPanels)); ++row) {
+        const PanelRow& panel = kPanels[row];
+        const int top = RowTop(row);
+        if (field != 0 && field == panel.input) {
+            const bool white = std::ranges::find(kWhiteInputs, field) != std::end(kWhiteInputs);
+            return {Kind::Input, at(kInputColumn, top), field == kBlackTextInput ? kBlack : kInputColumn.text,
+                    white ? kWhite : kInputColumn.background};
+        }
+        if (field != 0 && field == panel.result) {
+            return {Kind::Result, at(kResultColumn, top), kResultColumn.text, kResultColumn.background};
+        }
+        if (control == panel.label) {
+            QRect twips = at(kUnitLabelColumn, top);
+            for (const LabelSize& size : kUnitLabelSizes) {
+                if (size.label == control) {
+                    twips.setSize({size.width, size.height});
+                }
+            }
+            return {Kind::UnitLabel, twips, kUnitLabelColumn.text, kUnitLabelColumn.background};
+        }
+        if (control == panel.button) {
+            return {Kind::Convert, at(kConvertColumn, top), kConvertColumn.text, kConvertColumn.background};
+        }
+    }
+    for (int panel = 0; panel < static_cast<int>(std::size(kErase)); ++panel) {
+        if (kErase[panel].button == control) {
+            return {Kind::Erase, at(kEraseColumn, RowTop(2 * panel)), kEraseColumn.text, kEraseColumn.background};
+        }
+    }
+    for (const Placed& placed : kOutsideThePanels) {
+        if (placed.control == control) {
+            return {placed.text ? Kind::Notice : Kind::Picture, placed.twips, placed.text, placed.background};
+        }
+    }
+    qFatal("%s is not in the layout of Form1", qPrintable(control.ObjectName()));
+}
+
+// Every control of Form1 but the lines: each panel row's input field, unit label, convert button and
+// result field, from the top; the erase buttons; the picture strip and the notice.
+inline std::vector<Control> Form1Controls() {
+    std::vector<Control> controls;
+    for (const PanelRow& row : kPanels) {
+        controls.insert(controls.end(), {Field(row.input), row.label, row.button, Field(row.result)});
+    }
+    for (const EraseRow& row : kErase) {
+        controls.push_back(row.button);
+    }
+    for (const Placed& placed : kOutsideThePanels) {
+        controls.push_back(placed.control);
+    }
+    return controls;
+}
+
+// A control of Form1 but a line by its Qt object name, such as "Label2_0".
+inline Control Form1Control(const QString& objectName) {
+    for (const Control& control : Form1Controls()) {
+        if (control.ObjectName() == objectName) {
+            return control;
+        }
+    }
+    qFatal("%s is not in the layout of Form1", qPrintable(objectName));
+}
+
+// What a line covers, one pixel (15 twips) thick, both ends included.
+inline QRect Covered(const LineRow& line) {
+    return {line.from, QSize(line.to.x() - line.from.x() + kTwips, line.to.y() - line.from.y() + kTwips)};
 }
 
 } // namespace layout

@@ -316,23 +316,20 @@ void PlatformSchemeTest::texts() {
     }
     // In a light scheme the fixed colours as written: Text17 black on white, the other fields of panels 5
     // to 8 white, the notice blue, &H00C00000&.
-    if (name == QLatin1String("Text17")) {
-        QVERIFY2(shown.glyph == 0x000000 && shown.background == 0xFFFFFF, what.constData());
-    } else if (panelRow >= 8 && static_cast<Kind>(kind) == Kind::Field) {
-        QVERIFY2(shown.background == 0xFFFFFF, what.constData());
-    } else if (name == QLatin1String("Label16")) {
-        QVERIFY2(shown.glyph == 0x0000C0, what.constData());
+    const layout::ControlDesign design = layout::DesignOf(layout::Form1Control(name));
+    if (design.text && design.text->role == layout::Role::Fixed) {
+        QVERIFY2(shown.glyph == design.text->fixed, what.constData());
+    }
+    if (design.background.role == layout::Role::Fixed) {
+        QVERIFY2(shown.background == design.background.fixed, what.constData());
     }
 }
 
 void PlatformSchemeTest::lines_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("black"); // &H00000000&, or else the scheme's window text
-    for (const char* line : {"Line2", "Line1", "Line3", "Line7", "Line13"}) {
-        QTest::newRow(line) << QString::fromLatin1(line) << false;
-    }
-    for (const char* line : {"Line4", "Line5", "Line6", "Line9", "Line11", "Line8", "Line12", "Line10"}) {
-        QTest::newRow(line) << QString::fromLatin1(line) << true;
+    for (const layout::LineRow& line : layout::kLines) {
+        QTest::newRow(line.name) << QString::fromLatin1(line.name) << (line.colour == layout::kBlack);
     }
 }
 

@@ -42,15 +42,22 @@ struct Design {
     }
 };
 
-const Design kWindowBackground{QPalette::Base};
-const Design kWindowText{QPalette::Text};
-const Design kButtonFace{QPalette::Button};
-const Design kButtonText{QPalette::ButtonText};
-const Design kWhite{QPalette::NoRole, 0xFFFFFF};
-const Design kBlack{QPalette::NoRole, 0x000000};
-const Design kLightGrey{QPalette::NoRole, 0xC0C0C0};
-const Design kRed{QPalette::NoRole, 0xFF0000};
-const Design kBlue{QPalette::NoRole, 0x0000C0};
+// A colour of the layout (tests/ui/layout.h): its role by the palette slot that holds it, or fixed.
+Design Of(layout::Colour colour) {
+    switch (colour.role) {
+    case layout::Role::WindowBackground:
+        return {QPalette::Base};
+    case layout::Role::WindowText:
+        return {QPalette::Text};
+    case layout::Role::ButtonFace:
+        return {QPalette::Button};
+    case layout::Role::ButtonText:
+        return {QPalette::ButtonText};
+    case layout::Role::Fixed:
+        break;
+    }
+    return {QPalette::NoRole, colour.fixed};
+}
 
 enum class Kind { Field, Button, Label, Line };
 
@@ -63,40 +70,42 @@ struct Control {
     Design background;
 };
 
-// The colours of the input fields, panel row by panel row: those of panels 1 to 4 are the scheme's,
-// Text17's both fixed, and the other fields of panels 5 to 8 white under the scheme's window text.
-Design InputBackground(int row) {
-    return row < 8 ? kWindowBackground : kWhite;
-}
-Design InputText(int row) {
-    return row == 8 ? kBlack : kWindowText;
-}
-
+// Every text and line of the main window with the colours the layout gives it: the input fields of
+// panels 1 to 4 in the scheme's, Text17 in two fixed ones, the other fields of panels 5 to 8 white under
+// the scheme's window text; the lines on the window's background.
 std::vector<Control> MainWindowControls() {
     std::vector<Control> controls;
-    for (int row = 0; row < static_cast<int>(std::size(layout::kPanels)); ++row) {
-        const layout::PanelRow& panel = layout::kPanels[row];
-        controls.push_back({layout::FieldName(panel.input), Kind::Field, InputText(row), InputBackground(row)});
-        controls.push_back({layout::FieldName(panel.result), Kind::Field, kRed, kLightGrey});
-        controls.push_back({panel.label.ObjectName(), Kind::Label, kButtonText, kButtonFace});
-        controls.push_back({panel.button.ObjectName(), Kind::Button, kButtonText, kButtonFace});
+    for (const layout::Control& control : layout::Form1Controls()) {
+        const layout::ControlDesign design = layout::DesignOf(control);
+        const auto kind = [&] {
+            switch (design.kind) {
+            case layout::Kind::Input:
+            case layout::Kind::Result:
+                return Kind::Field;
+            case layout::Kind::Convert:
+            case layout::Kind::Erase:
+                return Kind::Button;
+            case layout::Kind::UnitLabel:
+            case layout::Kind::Notice:
+            case layout::Kind::Picture:
+                break;
+            }
+            return Kind::Label;
+        }();
+        if (design.text) { // the picture strip has none
+            controls.push_back({control.ObjectName(), kind, Of(*design.text), Of(design.background)});
+        }
     }
-    for (const layout::EraseRow& erase : layout::kErase) {
-        controls.push_back({erase.button.ObjectName(), Kind::Button, kButtonText, kButtonFace});
-    }
-    controls.push_back({QStringLiteral("Label16"), Kind::Label, kBlue, kButtonFace});
-    for (const char* line : {"Line2", "Line1", "Line3", "Line7", "Line13"}) {
-        controls.push_back({QString::fromLatin1(line), Kind::Line, kWindowText, kButtonFace});
-    }
-    for (const char* line : {"Line4", "Line5", "Line6", "Line9", "Line11", "Line8", "Line12", "Line10"}) {
-        controls.push_back({QString::fromLatin1(line), Kind::Line, kBlack, kButtonFace});
+    for (const layout::LineRow& line : layout::kLines) {
+        controls.push_back({QString::fromLatin1(line.name), Kind::Line, Of(line.colour), Of(layout::kButtonFace)});
     }
     return controls;
 }
 
+// The About window's controls keep the scheme's colours.
 const Control kAboutControls[] = {
-    {QStringLiteral("Label1"), Kind::Label, kButtonText, kButtonFace},
-    {QStringLiteral("Command1"), Kind::Button, kButtonText, kButtonFace},
+    {QStringLiteral("Label1"), Kind::Label, Of(layout::kButtonText), Of(layout::kButtonFace)},
+    {QStringLiteral("Command1"), Kind::Button, Of(layout::kButtonText), Of(layout::kButtonFace)},
 };
 
 // The two colours a control is drawn in: for a field its text on its base, for a button its caption on
@@ -181,11 +190,11 @@ QPalette Dimmed(QPalette palette, QRgb window, QRgb texts, QRgb base, QRgb butto
     return palette;
 }
 
-std::vector<Expected> Each(std::initializer_list<const char*> controls, Becomes becomes,
+std::vector<Expected> Each(const std::vector<QString>& controls, Becomes becomes,
                            QPalette::ColorRole standIn = QPalette::NoRole) {
     std::vector<Expected> result;
-    for (const char* control : controls) {
-        result.push_back({QString::fromLatin1(control), becomes, standIn});
+    for (const QString& control : controls) {
+        result.push_back({control, becomes, standIn});
     }
     return result;
 }
@@ -198,8 +207,28 @@ std::vector<Expected> Joined(std::initializer_list<std::vector<Expected>> parts)
     return result;
 }
 
-const auto kWhiteFields = {"Text19", "Text13", "Text15", "Text21", "Text23", "Text29", "Text31"};
-const auto kBlackLines = {"Line4", "Line5", "Line6", "Line9", "Line11", "Line8", "Line12", "Line10"};
+// The controls drawn in a fixed colour beside a colour of the scheme's, which a scheme may have to change:
+// the fields white under the scheme's window text, the black lines on its window, and the notice.
+std::vector<QString> WhiteFields() {
+    std::vector<QString> fields;
+    for (const Control& control : MainWindowControls()) {
+        if (control.kind == Kind::Field && control.text.IsRole() && !control.background.IsRole() &&
+            control.background.fixed == 0xFFFFFF) {
+            fields.push_back(control.name);
+        }
+    }
+    return fields;
+}
+std::vector<QString> BlackLines() {
+    std::vector<QString> lines;
+    for (const layout::LineRow& line : layout::kLines) {
+        if (line.colour == layout::kBlack) {
+            lines.push_back(QString::fromLatin1(line.name));
+        }
+    }
+    return lines;
+}
+const std::vector<QString> kNotice = {QStringLiteral("Label16")};
 
 // The light scheme is the palette at start.
 std::vector<Scheme> Schemes(const QPalette& light) {
@@ -207,12 +236,12 @@ std::vector<Scheme> Schemes(const QPalette& light) {
         {"light, at start", false, true, light, {}},
         // qt6ct's "darker" colours.
         {"dark", true, true, With(light, 0x222020, 0xFFFFFF, 0x3D3D3D, 0xFFFFFF, 0x424245, 0xFFFFFF),
-         Joined({Each(kWhiteFields, Becomes::StandIn, QPalette::Base), Each({"Label16"}, Becomes::Lighter),
-                 Each(kBlackLines, Becomes::StandIn, QPalette::Text)})},
+         Joined({Each(WhiteFields(), Becomes::StandIn, QPalette::Base), Each(kNotice, Becomes::Lighter),
+                 Each(BlackLines(), Becomes::StandIn, QPalette::Text)})},
         {"high contrast, white on black", true, true,
          With(light, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF),
-         Joined({Each(kWhiteFields, Becomes::StandIn, QPalette::Base), Each({"Label16"}, Becomes::Lighter),
-                 Each(kBlackLines, Becomes::StandIn, QPalette::Text)})},
+         Joined({Each(WhiteFields(), Becomes::StandIn, QPalette::Base), Each(kNotice, Becomes::Lighter),
+                 Each(BlackLines(), Becomes::StandIn, QPalette::Text)})},
         {"high contrast, black on white",
          true,
          true,
@@ -236,17 +265,17 @@ std::vector<Scheme> Schemes(const QPalette& light) {
         {"dark, dimmed without the focus", true, true,
          Dimmed(With(light, 0x353535, 0xEEEEEC, 0x2D2D2D, 0xEEEEEC, 0x373737, 0xEEEEEC), 0x353535, 0x919190, 0x303030,
                 0x353535),
-         Joined({Each(kWhiteFields, Becomes::StandIn, QPalette::Base), Each({"Label16"}, Becomes::Lighter),
-                 Each(kBlackLines, Becomes::StandIn, QPalette::Text)})},
+         Joined({Each(WhiteFields(), Becomes::StandIn, QPalette::Base), Each(kNotice, Becomes::Lighter),
+                 Each(BlackLines(), Becomes::StandIn, QPalette::Text)})},
         // A mid-grey face: the blue notice reads only darker, the black lines as they are.
         {"mid grey", true, false, With(light, 0x708090, 0x405060, 0x102030, 0x405060, 0x708090, 0xA0B0C0),
-         Each({"Label16"}, Becomes::Darker)},
+         Each(kNotice, Becomes::Darker)},
         // Grey on grey: neither white nor the scheme's window background reads under the window text.
         {"grey on grey", true, false, With(light, 0x777777, 0x888888, 0x808080, 0x8F8F8F, 0x777777, 0x888888),
-         Joined({Each(kWhiteFields, Becomes::Darker), Each({"Label16"}, Becomes::Darker)})},
+         Joined({Each(WhiteFields(), Becomes::Darker), Each(kNotice, Becomes::Darker)})},
         // Murky: neither black nor the scheme's window text reads as a line on the window.
         {"murky", true, false, With(light, 0x303030, 0x3A3A3A, 0x343434, 0x383838, 0x303030, 0x3A3A3A),
-         Joined({Each({"Label16"}, Becomes::Lighter), Each(kBlackLines, Becomes::Lighter)})},
+         Joined({Each(kNotice, Becomes::Lighter), Each(BlackLines(), Becomes::Lighter)})},
         {"light again", true, true, light, {}},
     };
 }

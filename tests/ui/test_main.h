@@ -10,7 +10,7 @@
 
 #define ULMERO_TEST_MAIN(TestObject)                                                                                   \
     int main(int argc, char* argv[]) {                                                                                 \
-        ulmero::toolkit::Application application(argc, argv, "org.example.Ulmero");                                    \
+        ulmero::toolkit::Application application(argc, argv, ULMERO_APP_ID);                                           \
         QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         QTEST_DISABLE_KEYPAD_NAVIGATION                                                                                \
         TestObject test;                                                                                               \

@@ -390,9 +390,17 @@ void Driver::ChooseMenu(MenuEntry entry, bool byMouse) {
 
 Observed Driver::Observe() const {
     Observed seen;
+    const auto anchor = [](const QLineEdit* field) {
+        const int cursor = field->cursorPosition();
+        return !field->hasSelectedText()           ? cursor
+               : field->selectionStart() == cursor ? field->selectionEnd()
+                                                   : field->selectionStart();
+    };
     for (int number = 1; number <= kFieldCount; ++number) {
-        seen.texts[static_cast<std::size_t>(number - 1)] = program_->Field(number)->text();
-        seen.cursors[static_cast<std::size_t>(number - 1)] = program_->Field(number)->cursorPosition();
+        const QLineEdit* field = program_->Field(number);
+        seen.texts[static_cast<std::size_t>(number - 1)] = field->text();
+        seen.cursors[static_cast<std::size_t>(number - 1)] = field->cursorPosition();
+        seen.anchors[static_cast<std::size_t>(number - 1)] = anchor(field);
     }
     for (QWidget* control : program_->CaptionControls()) {
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -408,11 +416,9 @@ Observed Driver::Observe() const {
     if (QWidget* focus = QApplication::focusWidget()) {
         seen.focus = focus->objectName();
         seen.focusWindow = focus->window()->objectName();
-        if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+        if (const auto* field = qobject_cast<QLineEdit*>(focus)) {
             seen.cursor = field->cursorPosition();
-            seen.anchor = !field->hasSelectedText()                ? seen.cursor
-                          : field->selectionStart() == seen.cursor ? field->selectionEnd()
-                                                                   : field->selectionStart();
+            seen.anchor = anchor(field);
         }
     }
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -23,6 +23,7 @@ namespace model {
 struct Observed {
     std::array<QString, kFieldCount> texts;
     std::array<int, kFieldCount> cursors{}; // of every field, which decide what part of its text it shows
+    std::array<int, kFieldCount> anchors{}; // of every field: where its selection begins, or its cursor
     std::vector<QString> captions;          // in the order of Captions()
     bool form1Shown = false;
     QString activeWindow; // object names; empty: none

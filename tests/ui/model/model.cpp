@@ -29,43 +29,42 @@ int FieldNumber(const Control& control) {
     return StartsWith(control.name, "Text") ? std::stoi(control.name + 4) : 0;
 }
 
-// The field with the keyboard focus, if one has it.
-Field* FocusedField(State& state) {
-    if (state.active != ActiveWindow::Form1 || !state.form1Shown) {
-        return nullptr;
-    }
-    const int number = FieldNumber(FocusCycle()[static_cast<std::size_t>(state.focus)]);
-    return number == 0 ? nullptr : &state.fields[static_cast<std::size_t>(number - 1)];
+// The field of Form1 that has, or gets back, the keyboard focus: its number, or 0 for a button or the
+// picture strip.
+int FocusNumber(const State& state) {
+    return FieldNumber(FocusCycle()[static_cast<std::size_t>(state.focus)]);
+}
+
+// The field the keys go to now, or 0: none while another window is active or Form1 is closed.
+int KeysGoTo(const State& state) {
+    return state.active == ActiveWindow::Form1 && state.form1Shown ? FocusNumber(state) : 0;
 }
 
 Field& FieldOf(State& state, int number) {
     return state.fields[static_cast<std::size_t>(number - 1)];
 }
 
-// The program writing a field's text: the cursor goes to the start, so that the field shows the text from
-// its first character, and the selection goes away.
-void SetText(Field& field, const QString& text) {
+// Ulmero writing a field's text: the cursor goes to the start, so that the field shows the text from its
+// first character, and the selection goes away. Whatever the platform did to the field earlier in the
+// action is gone with it.
+void SetText(State& state, Outcome& out, int number, const QString& text) {
+    Field& field = FieldOf(state, number);
     field.text = text;
     field.cursor = field.anchor = 0;
+    out.edits[static_cast<std::size_t>(number - 1)] = Edit::Written;
 }
 
-// The user's text replacing the selection, or going in at the cursor.
-void Insert(Field& field, const QString& text) {
-    const int from = std::min(field.cursor, field.anchor);
-    const int to = std::max(field.cursor, field.anchor);
-    field.text.replace(from, to - from, text);
-    field.cursor = field.anchor = from + static_cast<int>(text.size());
-}
-
-QString Selected(const Field& field) {
-    const int from = std::min(field.cursor, field.anchor);
-    return field.text.mid(from, std::abs(field.cursor - field.anchor));
-}
-
-// A typed character goes into a field unless it is a control character or names no character.
-bool Typeable(char32_t character) {
-    return !(character < 0x20 || (character >= 0x7F && character <= 0x9F) ||
-             QChar::category(character) == QChar::Other_NotAssigned);
+// The platform's line edit deciding part of a field (number 0: none), unless Ulmero wrote it in this
+// action: the focus coming or going, and keys that move the cursor or the selection only, leave its text
+// as it was.
+void ByPlatform(Outcome& out, int number, Edit edit) {
+    if (number == 0) {
+        return;
+    }
+    Edit& was = out.edits[static_cast<std::size_t>(number - 1)];
+    if (was != Edit::Written) {
+        was = std::max(was, edit);
+    }
 }
 
 int IndexIn(std::span<const Control> controls, const Control& control) {
@@ -75,19 +74,6 @@ int IndexIn(std::span<const Control> controls, const Control& control) {
         }
     }
     return -1;
-}
-
-// The focus leaving a field by Tab or the mouse takes its selection away; coming back by Tab selects the
-// whole text, unless some of it is selected.
-void MoveFocus(State& state, int to, bool byTab) {
-    if (Field* field = FocusedField(state)) {
-        field->anchor = field->cursor;
-    }
-    state.focus = to;
-    if (Field* field = FocusedField(state); field != nullptr && byTab && !field->HasSelection()) {
-        field->anchor = 0;
-        field->cursor = static_cast<int>(field->text.size());
-    }
 }
 
 void CloseAbout(State& state) {
@@ -101,16 +87,16 @@ void CloseAbout(State& state) {
 }
 
 // The button's Click: a convert button fills its result field, an erase button empties its panel.
-void Click(State& state, int button) {
+void Click(State& state, Outcome& out, int button) {
     const auto converts = ConvertButtons();
     if (button < static_cast<int>(converts.size())) {
         const ConvertRow& row = converts[static_cast<std::size_t>(button)];
         const std::string input = FieldOf(state, row.input).text.toStdString();
-        SetText(FieldOf(state, row.result), QString::fromStdString(ulmero::Convert(row.conversion, input)));
+        SetText(state, out, row.result, QString::fromStdString(ulmero::Convert(row.conversion, input)));
         return;
     }
     for (int number : EraseButtons()[static_cast<std::size_t>(button) - converts.size()].fields) {
-        SetText(FieldOf(state, number), QString());
+        SetText(state, out, number, QString());
     }
 }
 
@@ -133,102 +119,73 @@ int ButtonNumber(const Control& control) {
 }
 
 // Space, and Return, press the button with the focus: in the About window OK, its only control.
-void PressFocusedButton(State& state) {
+void PressFocusedButton(State& state, Outcome& out) {
     if (state.active == ActiveWindow::Form2) {
         CloseAbout(state);
         return;
     }
-    if (state.active != ActiveWindow::Form1 || FocusedField(state) != nullptr) {
+    if (state.active != ActiveWindow::Form1 || KeysGoTo(state) != 0) {
         return;
     }
     const int button = ButtonNumber(FocusCycle()[static_cast<std::size_t>(state.focus)]);
     if (button >= 0) {
-        Click(state, button);
+        Click(state, out, button);
     }
 }
 
-void TypeCharacter(State& state, const QString& character) {
+// A character typed: into a field, whatever the line edit makes of it (which characters go in, and
+// where, is the platform's); on a button Space presses it, and nothing else does anything.
+void TypeCharacter(State& state, Outcome& out, const QString& character) {
     if (state.active == ActiveWindow::Form2) {
         if (character == QLatin1String(" ")) {
-            PressFocusedButton(state);
+            PressFocusedButton(state, out);
         }
         return;
     }
     if (state.active != ActiveWindow::Form1) {
         return;
     }
-    if (Field* field = FocusedField(state)) {
-        if (Typeable(character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                           : character[0].unicode())) {
-            Insert(*field, character);
-        }
+    if (const int field = KeysGoTo(state)) {
+        ByPlatform(out, field, Edit::Text);
         return;
     }
     if (character == QLatin1String(" ")) {
-        PressFocusedButton(state);
+        PressFocusedButton(state, out);
     }
 }
 
-void EditingKey(State& state, Key key) {
+// An editing key: in a field the line edit's to handle (where Backspace and Delete stop, what Ctrl+C
+// puts on the clipboard); on a button only Return does anything, it presses it.
+void EditingKey(State& state, Outcome& out, Key key) {
     if (key == Key::Return) {
-        PressFocusedButton(state);
+        PressFocusedButton(state, out);
         return;
     }
-    Field* field = FocusedField(state);
-    if (field == nullptr) {
+    const int field = KeysGoTo(state);
+    if (field == 0) {
         return; // buttons and the picture strip do nothing with these keys
     }
-    const int length = static_cast<int>(field->text.size());
     switch (key) {
     case Key::Backspace:
-        if (field->HasSelection()) {
-            Insert(*field, QString());
-        } else if (field->cursor > 0) {
-            // One character back, both halves of a surrogate pair together.
-            const int size = field->cursor >= 2 && field->text[field->cursor - 1].isLowSurrogate() &&
-                                     field->text[field->cursor - 2].isHighSurrogate()
-                                 ? 2
-                                 : 1;
-            field->text.remove(field->cursor - size, size);
-            field->cursor = field->anchor = field->cursor - size;
-        }
-        break;
     case Key::Delete:
-        if (field->HasSelection()) {
-            Insert(*field, QString());
-        } else {
-            field->text.remove(field->cursor, DeleteLength(field->text, field->cursor));
-        }
+    case Key::Paste:
+        ByPlatform(out, field, Edit::Text);
+        break;
+    case Key::Cut:
+        ByPlatform(out, field, Edit::Text);
+        out.clipboardEdited = true;
+        break;
+    case Key::Copy:
+        out.clipboardEdited = true;
         break;
     case Key::Home:
-        field->cursor = field->anchor = 0;
-        break;
     case Key::End:
-        field->cursor = field->anchor = length;
+    case Key::SelectAll:
+        ByPlatform(out, field, Edit::Cursor);
         break;
     case Key::Return: // pressed the button with the focus, above
     case Key::Escape:
     case Key::AltO:
-        break;
-    case Key::SelectAll:
-        field->anchor = 0;
-        field->cursor = length;
-        break;
-    case Key::Copy:
-        if (field->HasSelection()) {
-            state.clipboard = Selected(*field);
-        }
-        break;
-    case Key::Cut:
-        if (field->HasSelection()) {
-            state.clipboard = Selected(*field);
-            Insert(*field, QString());
-        }
-        break;
-    case Key::Paste:
-        if (!state.clipboard.isEmpty() || field->HasSelection()) {
-            Insert(*field, state.clipboard);
-        }
         break;
     }
 }
@@ -242,17 +199,14 @@ void WriteCaptions(State& state, bool portuguese) {
     }
 }
 
-Outcome ChooseMenu(State& state, MenuEntry entry, bool byMouse) {
+std::optional<Message> ChooseMenu(State& state, Outcome& out, MenuEntry entry) {
     state.active = ActiveWindow::Form1;
-    if (Field* field = FocusedField(state); field != nullptr && !byMouse) {
-        field->anchor = field->cursor; // the menu bar takes the focus from the keyboard, and the selection goes
-    }
     switch (entry) {
     case MenuEntry::Erase:
-        for (Field& field : state.fields) {
-            SetText(field, QString());
+        for (int number = 1; number <= kFieldCount; ++number) {
+            SetText(state, out, number, QString());
         }
-        return {true, Message{QStringLiteral("All fields were erased"), QStringLiteral("Alert")}};
+        return Message{QStringLiteral("All fields were erased"), QStringLiteral("Alert")};
     case MenuEntry::Portuguese:
         WriteCaptions(state, true);
         if (state.about == AboutWindow::None) {
@@ -260,10 +214,10 @@ Outcome ChooseMenu(State& state, MenuEntry entry, bool byMouse) {
             state.aboutMovedTo.reset();
         }
         state.aboutText = AboutText::Portuguese;
-        return {true, Message{QStringLiteral("O idioma foi mudado para Português"), QStringLiteral("Alerta")}};
+        return Message{QStringLiteral("O idioma foi mudado para Português"), QStringLiteral("Alerta")};
     case MenuEntry::English:
         WriteCaptions(state, false);
-        return {true, Message{QStringLiteral("The language has been changed to English"), QStringLiteral("Alert")}};
+        return Message{QStringLiteral("The language has been changed to English"), QStringLiteral("Alert")};
     case MenuEntry::Exit:
         state.running = false;
         return {};
@@ -316,54 +270,56 @@ State State::Start(const QString& clipboard) {
     return state;
 }
 
-Outcome Step(State& state, const Action& action) {
+namespace {
+
+// The action done to the model; false where it cannot be done in this state.
+bool Apply(State& state, Outcome& out, const Action& action) {
     const auto cycle = static_cast<int>(FocusCycle().size());
     switch (action.kind) {
-    case Kind::Type: {
+    case Kind::Type:
         if (state.active == ActiveWindow::None) {
-            return {false, {}};
+            return false;
         }
         for (const QString& character : Characters(action.text)) {
             if (!state.running) {
                 break; // the keys after the end go nowhere
             }
-            TypeCharacter(state, character);
+            TypeCharacter(state, out, character);
         }
-        return {};
-    }
+        return true;
     case Kind::Key:
         if (state.active == ActiveWindow::None) {
-            return {false, {}};
+            return false;
         }
         if (action.key == Key::AltO) {
             if (state.active == ActiveWindow::Form2) {
                 CloseAbout(state); // the access key of OK
             } else {
                 // No access key of the main window: the platform's line edit takes it as the letter.
-                TypeCharacter(state, QStringLiteral("o"));
+                TypeCharacter(state, out, QStringLiteral("o"));
             }
-            return {};
+            return true;
         }
-        EditingKey(state, action.key); // in the About window only Return does anything
-        return {};
+        EditingKey(state, out, action.key); // in the About window only Return does anything
+        return true;
     case Kind::Paste:
         if (state.active == ActiveWindow::None) {
-            return {false, {}};
+            return false;
         }
         state.clipboard = action.text;
-        EditingKey(state, Key::Paste);
-        return {};
+        EditingKey(state, out, Key::Paste);
+        return true;
     case Kind::Tab:
     case Kind::Backtab:
         if (state.active == ActiveWindow::Form1) {
-            MoveFocus(state, (state.focus + (action.kind == Kind::Tab ? 1 : cycle - 1)) % cycle, true);
+            state.focus = (state.focus + (action.kind == Kind::Tab ? 1 : cycle - 1)) % cycle;
         } else if (state.active == ActiveWindow::None) {
-            return {false, {}};
+            return false;
         }
-        return {}; // in the About window the focus stays on OK
+        return true; // in the About window the focus stays on OK
     case Kind::ClickButton: {
         if (!state.form1Shown) {
-            return {false, {}};
+            return false;
         }
         const int buttons = static_cast<int>(ConvertButtons().size() + EraseButtons().size());
         const int button = action.target % buttons;
@@ -371,24 +327,22 @@ Outcome Step(State& state, const Action& action) {
                                     ? ConvertButtons()[static_cast<std::size_t>(button)].button
                                     : EraseButtons()[static_cast<std::size_t>(button) - ConvertButtons().size()].button;
         state.active = ActiveWindow::Form1; // the click brings the window to the front
-        MoveFocus(state, IndexIn(FocusCycle(), control), false);
-        Click(state, button);
-        return {};
+        state.focus = IndexIn(FocusCycle(), control);
+        Click(state, out, button);
+        return true;
     }
     case Kind::ClickField: {
         if (!state.form1Shown) {
-            return {false, {}};
+            return false;
         }
         const QByteArray name = QStringLiteral("Text%1").arg(action.target % kFieldCount + 1).toLatin1();
         state.active = ActiveWindow::Form1;
-        MoveFocus(state, IndexIn(FocusCycle(), {name.constData()}), false);
-        Field& field = *FocusedField(state);
-        field.cursor = field.anchor = static_cast<int>(field.text.size()); // End
-        return {};
+        state.focus = IndexIn(FocusCycle(), {name.constData()}); // the click and End place the cursor
+        return true;
     }
     case Kind::CloseForm1:
         if (!state.form1Shown) {
-            return {false, {}};
+            return false;
         }
         // Nothing of the program's runs. A shown About window keeps the program going; a hidden one does not.
         state.form1Shown = false;
@@ -397,33 +351,49 @@ Outcome Step(State& state, const Action& action) {
         } else {
             state.running = false;
         }
-        return {};
+        return true;
     case Kind::Menu:
         if (!state.form1Shown) {
-            return {false, {}};
+            return false;
         }
-        return ChooseMenu(state, action.menu, action.byMouse);
+        out.message = ChooseMenu(state, out, action.menu);
+        return true;
     case Kind::AboutOk:
     case Kind::CloseAbout:
         if (state.about != AboutWindow::Shown) {
-            return {false, {}};
+            return false;
         }
         CloseAbout(state);
-        return {};
+        return true;
     case Kind::MoveAbout:
         if (state.about != AboutWindow::Shown) {
-            return {false, {}};
+            return false;
         }
         state.aboutMovedTo = QPoint(action.target, action.variant);
-        return {};
+        return true;
     case Kind::Activate:
         if (action.window == ActiveWindow::Form1 ? !state.form1Shown : state.about != AboutWindow::Shown) {
-            return {false, {}};
+            return false;
         }
         state.active = action.window;
-        return {};
+        return true;
     }
-    return {false, {}};
+    return false;
+}
+
+} // namespace
+
+Outcome Step(State& state, const Action& action) {
+    Outcome out;
+    // Where the focus of Form1 leaves a field or comes to one (by Tab, a click, a menu, the window going
+    // to the back or coming to the front), where the cursor and the selection go is the platform's.
+    const int before = FocusNumber(state);
+    out.applies = Apply(state, out, action);
+    if (out.applies && state.running) {
+        ByPlatform(out, before, Edit::Cursor);
+        ByPlatform(out, FocusNumber(state), Edit::Cursor);
+    }
+    return out;
 }
 
 QStringList Characters(const QString& text) {
@@ -436,44 +406,10 @@ QStringList Characters(const QString& text) {
     return characters;
 }
 
-int DeleteLength(const QString& text, int position) {
-    if (position >= text.size()) {
-        return 0;
-    }
-    // The line edit shows these as spaces and finds its character boundaries in what it shows.
-    const auto shown = [](char32_t c) -> char32_t {
-        return (c < 0x20 && c != 0x09) || c == 0x2028 || c == 0x2029 || c == 0xFFFC ? U' ' : c;
-    };
-    const auto at = [&](int i, int* size) -> char32_t {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            *size = 2;
-            return QChar::surrogateToUcs4(text[i], text[i + 1]);
-        }
-        *size = 1;
-        return text[i].unicode();
-    };
-    int size = 0;
-    const char32_t first = shown(at(position, &size));
-    int end = position + size;
-    // Control and format characters stand alone; after any other character its marks go with it.
-    const QChar::Category category = QChar::category(first);
-    if (category == QChar::Other_Control || category == QChar::Other_Format) {
-        return end - position;
-    }
-    while (end < text.size()) {
-        const QChar::Category next = QChar::category(at(end, &size));
-        if (next != QChar::Mark_NonSpacing && next != QChar::Mark_Enclosing && next != QChar::Mark_SpacingCombining) {
-            break;
-        }
-        end += size;
-    }
-    return end - position;
-}
-
 QPoint AboutCentred(QSize screen) {
-    constexpr double kWidth = 7515; // the client area of Form2, in twips; it has no menu bar
-    constexpr double kHeight = 2085;
-    return {layout::CentredEdge(screen.width(), kWidth), layout::CentredEdge(screen.height(), kHeight)};
+    // The client area of Form2: it has no menu bar.
+    return {layout::CentredEdge(screen.width(), layout::kForm2Client.width()),
+            layout::CentredEdge(screen.height(), layout::kForm2Client.height())};
 }
 
 QString AboutTexts::Check(const QString& shown, AboutText language) {

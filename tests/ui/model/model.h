@@ -4,9 +4,11 @@
 // compares the two after every one.
 //
 // The state is the text of the 32 fields, the captions of the panels, the About window (none, hidden or
-// shown, and its text) and where the keyboard focus is. The model also follows what the platform does to a
-// text field as the user edits it (cursor, selection, clipboard), because that decides what the next key
-// does to the text.
+// shown, and its text) and where the keyboard focus is. How a field edits its text as the user types,
+// deletes, selects, copies and pastes, and where its cursor and selection go as the focus comes and goes,
+// are the platform's line edit's, not Ulmero's: the model does not redo them. It says which fields the
+// platform edited in an action, and the test reads their text, cursor and selection, and the clipboard,
+// back from the program after it.
 #pragma once
 
 #include <QList>
@@ -59,13 +61,12 @@ enum class ActiveWindow { None, Form1, Form2 };
 // The menu entries that do something.
 enum class MenuEntry { Erase, Portuguese, English, Exit, About };
 
-// A single-line text field as the platform edits it: the selection runs from anchor to cursor.
+// A single-line text field: its text, and the selection from anchor to cursor, as Ulmero writes them or
+// as read back after the platform edited them.
 struct Field {
     QString text;
     int cursor = 0;
     int anchor = 0;
-
-    bool HasSelection() const { return cursor != anchor; }
 };
 
 struct State {
@@ -120,10 +121,22 @@ struct Action {
     QString Describe() const;
 };
 
+// What became of a field in an action, and who decided it.
+enum class Edit {
+    None,    // nothing: it is as it was
+    Cursor,  // the platform may have moved its cursor and selection (the focus came or went, Home, End,
+             // Ctrl+A), and left its text
+    Text,    // the platform edited its text too, as the user typed, deleted, cut or pasted
+    Written, // Ulmero wrote its text, which puts the cursor at the start: the model knows all of it
+};
+
 // What an action leads to beside the new state.
 struct Outcome {
-    bool applies = true;            // false: the action cannot be done in this state, and nothing happens
-    std::optional<Message> message; // the modal message the action shows, after all its changes
+    bool applies = true;                   // false: the action cannot be done in this state, and nothing happens
+    std::optional<Message> message;        // the modal message the action shows, after all its changes
+    std::array<Edit, kFieldCount> edits{}; // Text1 to Text32; where the platform decided, the test reads
+                                           // the field back from the program
+    bool clipboardEdited = false;          // Ctrl+C or Ctrl+X in a field: the clipboard is read back too
 };
 
 // The step of the model for one action. A program that ends leaves `running` false; the next action then
@@ -149,9 +162,5 @@ QStringList Characters(const QString& text);
 // half the window, in twips, to the nearest pixel. The window's size is its design size, since the window
 // manager has not yet framed it when its Load step runs.
 QPoint AboutCentred(QSize screen);
-
-// How many UTF-16 code units of text the Delete key removes at position: one character and the combining
-// marks after it, counted as the line edit counts them.
-int DeleteLength(const QString& text, int position);
 
 } // namespace model

@@ -54,6 +54,29 @@ QString ObjectName(ActiveWindow window) {
     return {};
 }
 
+// The platform's part of an action, read back from the program: the text, cursor and selection of the
+// fields its line edit edited, and the clipboard where it put a selection there.
+void TakeThePlatformsPart(State& state, const Outcome& outcome, const Observed& seen) {
+    for (std::size_t i = 0; i < state.fields.size(); ++i) {
+        Field& field = state.fields[i];
+        switch (outcome.edits[i]) {
+        case Edit::Text:
+            field.text = seen.texts[i];
+            [[fallthrough]];
+        case Edit::Cursor:
+            field.cursor = seen.cursors[i];
+            field.anchor = seen.anchors[i];
+            break;
+        case Edit::None:
+        case Edit::Written:
+            break;
+        }
+    }
+    if (outcome.clipboardEdited) {
+        state.clipboard = seen.clipboard;
+    }
+}
+
 // Where the program and the model differ; during a message box only what the message may not change.
 std::optional<Difference> Compare(const State& state, const Observed& seen, AboutTexts& aboutTexts,
                                   bool duringMessage) {
@@ -231,7 +254,9 @@ class Run {
                              seen.problem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(seen.problem),
                              outcome.message->text, outcome.message->title)};
             }
-            if (auto difference = Compare(state_, seen.during, aboutTexts_, true)) {
+            State during = state_;
+            TakeThePlatformsPart(during, outcome, seen.during);
+            if (auto difference = Compare(during, seen.during, aboutTexts_, true)) {
                 difference->text = QStringLiteral("while the message shows, ") + difference->text;
                 return difference;
             }
@@ -250,7 +275,9 @@ class Run {
                 return difference;
             }
         }
-        return Compare(state_, driver_.Observe(), aboutTexts_, false);
+        const Observed seen = driver_.Observe();
+        TakeThePlatformsPart(state_, outcome, seen);
+        return Compare(state_, seen, aboutTexts_, false);
     }
 
     // The program gone, nothing of it may be left; then it starts again.
