@@ -6,11 +6,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "ui/forms/fonts.h"
 #include "ui/toolkit/program.h"
 
 #define ULMERO_TEST_MAIN(TestObject)                                                                                   \
     int main(int argc, char* argv[]) {                                                                                 \
-        ulmero::toolkit::Application application(argc, argv, "org.example.Ulmero");                                    \
+        ulmero::toolkit::Application application(argc, argv, "org.example.Ulmero", ulmero::forms::kFontStandIns);      \
         QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         QTEST_DISABLE_KEYPAD_NAVIGATION                                                                                \
         TestObject test;                                                                                               \

@@ -17,7 +17,8 @@
 
 #include "driving.h"
 #include "tests/ui/test_main.h"
-#include "ui/toolkit/accessible.h"
+#include "ui/forms/fonts.h"
+#include "ui/toolkit/accessibility/accessible.h"
 #include "ui/toolkit/program.h"
 #include "ui/toolkit/window.h"
 
@@ -30,7 +31,8 @@ constexpr WindowDesign kSmall{.name = "Small",
                               .icon = "",
                               .clientWidth = 3000,
                               .clientHeight = 1500,
-                              .background = kSystemButtonFace};
+                              .background = kSystemButtonFace,
+                              .font = ulmero::forms::kFormFont};
 
 using driving::Watchdog;
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/about/form2.h"
 
+#include "ui/forms/fonts.h"
+#include "ui/forms/placement.h"
 #include "ui/toolkit/design.h"
-#include "ui/toolkit/placement.h"
 
 namespace ulmero {
 
@@ -20,6 +21,7 @@ constexpr toolkit::WindowDesign kForm2{
     .clientWidth = 7515,
     .clientHeight = 2085,
     .background = kSystemButtonFace,
+    .font = forms::kFormFont,
     .minimiseButton = false,
     .maximiseButton = false,
     .readOnOpening = true,
@@ -72,7 +74,7 @@ toolkit::Window& Form2::Reach() {
 
 // Each new About window is centred on the screen, as the main window is at start.
 void Form2::Load() {
-    toolkit::CentreOnScreen(*window_);
+    forms::CentreOnScreen(*window_);
 }
 
 } // namespace ulmero

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "ui/forms/fonts.h"
+#include "ui/forms/placement.h"
 #include "ui/languages/languages.h"
 #include "ui/toolkit/design.h"
-#include "ui/toolkit/placement.h"
 #include "ui/toolkit/program.h"
 
 namespace ulmero {
@@ -45,6 +46,7 @@ constexpr toolkit::WindowDesign kForm1{
     .clientWidth = 11595,
     .clientHeight = 8070,
     .background = kSystemButtonFace,
+    .font = forms::kFormFont,
 };
 
 // clang-format off
@@ -354,7 +356,7 @@ Form1::Form1() : window_(kForm1) {
 
         const Look label = LookOf(row.unitLabel, Column::UnitLabel, row.top);
         window_.AddLabel({row.unitLabel, label.rect, row.unitCaption, label.text, label.background,
-                          label.font.value_or(toolkit::kDefaultFont)});
+                          label.font.value_or(forms::kFormFont)});
         window_.SetBuddy(row.unitLabel, row.input);
 
         const Look convert = LookOf(row.convertButton, Column::ConvertButton, row.top);
@@ -410,7 +412,7 @@ void Form1::Show() {
 // where the user gets it back on restoring it. On a screen smaller than the window an edge is negative,
 // and stays so.
 void Form1::Load() {
-    toolkit::CentreOnScreen(window_);
+    forms::CentreOnScreen(window_);
 }
 
 } // namespace ulmero

@@ -92,11 +92,12 @@ struct Font {
     int weight; // 400 regular, 700 bold
 };
 
-// The font of text fields and buttons where a layout sets none. A fixed face rather than the desktop's,
-// so that every caption fits its button in either language (Liberation Sans where the face is missing:
-// "Converter para centímetros" is 134 pixels wide in it, against the 166 of Debian's DejaVu Sans 9 pt
-// and the 143 that a convert button has inside).
-inline constexpr Font kDefaultFont{"MS Sans Serif", 8, 400};
+// A face that layouts name, and a free face of nearly the same widths that stands in for it where the
+// machine lacks it.
+struct FontStandIn {
+    std::string_view face;
+    std::string_view standIn;
+};
 
 // A rectangle of the client area, in twips from its top-left corner.
 struct Rect {
@@ -115,6 +116,7 @@ struct WindowDesign {
     int clientWidth;       // twips, below the menu bar
     int clientHeight;
     Colour background;
+    Font font; // of its text fields and buttons (labels name their own)
     bool minimiseButton = true;
     bool maximiseButton = true;
     // Screen readers read out every text of the window each time it opens or comes to the front, as

@@ -2,15 +2,11 @@
 // Inside the toolkit: layout values turned into Qt's, and the few widgets Qt lacks as they stand.
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMarginsF>
-#include <QObject>
-#include <QPalette>
 #include <QPoint>
-#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -19,10 +15,9 @@
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "ui/toolkit/design.h"
-#include "ui/toolkit/frame.h"
+#include "ui/toolkit/x11/x11.h"
 
 namespace ulmero::toolkit::detail {
 
@@ -31,79 +26,7 @@ int Pixels(double twips);
 QRect Pixels(const Rect& rect);
 
 QString ToQString(std::string_view utf8);
-// Where the palette holds a role colour: text fields' background in Base, for instance.
-QPalette::ColorRole NaturalSlot(ColourRole role);
-QColor Resolve(const Colour& colour, const QPalette& scheme);
 QFont ToQFont(const Font& font);
-
-// Maps the faces the layouts ask for to free faces of nearly the same widths, where the machine lacks
-// them. The application does it once, before the first window is made.
-void MapMissingFonts();
-
-// Keeps colours of widgets as the layout gives them: fixed colours as written, role colours from the
-// application's current palette, again after every change of it. A role colour in its own slot of the
-// palette (a button's face in Button) needs nothing: Qt keeps it so by itself.
-//
-// A fixed colour drawn with a role colour, a text on its background or a line beside the window, must
-// read in every scheme: at 4.5:1 for a text and 3:1 for a line (contrast.h). Wherever the pair reads it
-// is drawn as written, so that a scheme in which the layout reads shows it exactly; where it does not,
-// the role the fixed colour stands for takes its place if that reads, and otherwise the fixed colour
-// made lighter or darker by the least that reads (ReadableColour). That is judged in the active group of
-// the palette; the inactive and disabled groups, the scheme's dimmed variants, follow the judgement with
-// their own colours.
-//
-// A window without the focus reads as well as one with it: where the scheme dims a text's colour in
-// its inactive group below 4.5:1 against its background (adwaita-qt's high-contrast styles grey the
-// texts of a window behind the About window or a message box to 2.7:1), and the text reads in the
-// active group, the text keeps its active colour, as the labels do. (A dimmed colour made just dark
-// enough would not do: the thin strokes of an 8-point text never reach their full colour.)
-class ColourBinder final : public QObject {
-  public:
-    // The colour that a bound colour is drawn with, and the contrast the pair needs.
-    struct DrawnWith {
-        Colour colour;
-        QPalette::ColorRole slot; // where the widget's palette holds it
-        double ratio;
-    };
-
-    explicit ColourBinder(QObject* parent);
-
-    void Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour,
-              std::optional<DrawnWith> drawnWith = std::nullopt);
-    // The widget's text, in the palette's `text` slot on its `background` slot, reads in a window
-    // without the focus too. After the widget's own bindings.
-    void KeepReadableWithoutFocus(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    struct Binding {
-        QPointer<QWidget> widget;
-        QPalette::ColorRole slot;
-        Colour colour;
-        std::optional<DrawnWith> drawnWith;
-    };
-    // The colours a bound fixed colour is judged with, in one group of the palette: the fixed colour
-    // itself, the role it stands for (if it stands for one) and the colour it is drawn with.
-    struct Candidates {
-        QColor fixed;
-        std::optional<QColor> standIn;
-        QColor against;
-    };
-    struct TextPair {
-        QPointer<QWidget> widget;
-        QPalette::ColorRole text;
-        QPalette::ColorRole background;
-    };
-    static void Apply(const Binding& binding);
-    static Candidates CandidatesIn(const Binding& binding, QPalette::ColorGroup group);
-    void Apply(const TextPair& pair) const;
-    bool IsBound(const QWidget* widget, QPalette::ColorRole slot) const;
-
-    std::vector<Binding> bindings_;
-    std::vector<TextPair> texts_;
-};
 
 // A window of the program: a top-level widget that says when it has been closed, by its close box, the
 // close command of its system menu, the platform's close keystroke or close().
@@ -146,7 +69,7 @@ class TopLevel final : public QWidget {
     std::function<void()> closed_;
     bool closing_ = false;
     bool readOnOpening_ = false;
-    std::optional<FrameAsked> frameAsked_;
+    std::optional<x11::FrameAsked> frameAsked_;
     std::optional<QMarginsF> frameToCome_;
     bool answerLate_ = false; // the frame was needed before the window manager told it
     std::function<void()> placeAgain_;

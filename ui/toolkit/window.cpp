@@ -15,9 +15,10 @@
 #include <limits>
 #include <vector>
 
-#include "ui/toolkit/accessible.h"
-#include "ui/toolkit/contrast.h"
-#include "ui/toolkit/picture_file.h"
+#include "ui/toolkit/accessibility/accessible.h"
+#include "ui/toolkit/colours/binder.h"
+#include "ui/toolkit/colours/contrast.h"
+#include "ui/toolkit/pictures/picture_file.h"
 #include "ui/toolkit/widgets.h"
 
 namespace ulmero::toolkit {
@@ -114,7 +115,7 @@ Window::Window(const WindowDesign& design)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(client_);
-    client_->setFont(detail::ToQFont(kDefaultFont));
+    client_->setFont(detail::ToQFont(design.font));
     KeepClientSize();
 }
 

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Inside the toolkit: the frame a window manager puts around a window, known before the window is shown.
+// Inside the toolkit: what it asks an X server itself, beside Qt's own connection: whether there is one
+// to connect to, and the frame a window manager puts around a window, known before the window is shown.
+// Over libxcb (frame.cpp, connection.cpp) where the build has it; elsewhere none.cpp, which asks
+// nothing: no X server is looked for before Qt starts, and no window's frame is known before it shows.
 #pragma once
 
 #include <QMarginsF>
@@ -8,9 +11,16 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
-namespace ulmero::toolkit::detail {
+namespace ulmero::toolkit::x11 {
+
+// Connects to the X server at `display` (as DISPLAY names it): the connection, open until its last
+// holder lets it go, or null where the server cannot be reached. None where the build has no libxcb to
+// connect with: then nothing can tell.
+std::optional<std::shared_ptr<void>> Connect(const std::string& display);
 
 // A question put to the window manager about the frame of a window, not yet answered.
 struct FrameAsked {
@@ -51,4 +61,4 @@ std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& win
 void WatchFrame(const FrameAsked& asked, QObject* context, std::function<void()> answered);
 void StopWatchingFrame(const FrameAsked& asked);
 
-} // namespace ulmero::toolkit::detail
+} // namespace ulmero::toolkit::x11

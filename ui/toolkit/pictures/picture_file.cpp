@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/toolkit/picture_file.h"
+#include "ui/toolkit/pictures/picture_file.h"
 
 #include <QCoreApplication>
 #include <QResource>

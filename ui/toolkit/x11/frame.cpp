@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/toolkit/frame.h"
+#include "ui/toolkit/x11/x11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -19,7 +19,7 @@
 #include <utility>
 #include <xcb/xcb.h>
 
-namespace ulmero::toolkit::detail {
+namespace ulmero::toolkit::x11 {
 
 namespace {
 
@@ -272,4 +272,4 @@ void StopWatchingFrame(const FrameAsked& asked) {
     FrameWatcher::Instance().Stop(asked.window);
 }
 
-} // namespace ulmero::toolkit::detail
+} // namespace ulmero::toolkit::x11
