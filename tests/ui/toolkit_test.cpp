@@ -376,8 +376,8 @@ void ToolkitTest::focusIsToldBeforeTheSelection() {
     QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
 }
 
-// A field that announces its text makes screen readers hear each non-empty text the program writes into
-// it, again when it repeats: a notification of that name shows, which itself shows nothing and takes no
+// A result field makes screen readers hear each non-empty text the program writes into it, again when it
+// repeats: a notification of that name shows, which itself shows nothing and takes no
 // focus. Other fields announce nothing, and neither does emptying it.
 void ToolkitTest::fieldsThatAnnounceTheirText() {
     Window window(kSmall);

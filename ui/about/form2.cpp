@@ -45,11 +45,11 @@ Form2::Form2() = default;
 Form2::~Form2() = default;
 
 void Form2::Open() {
-    Reach().Show();
+    GetOrMake().Show();
 }
 
 void Form2::SetLabel1(std::string_view text) {
-    Reach().SetCaption({"Label1"}, text);
+    GetOrMake().SetCaption({"Label1"}, text);
 }
 
 Form2::State Form2::CurrentState() const {
@@ -59,7 +59,7 @@ Form2::State Form2::CurrentState() const {
     return window_->IsShown() ? State::Shown : State::Hidden;
 }
 
-toolkit::Window& Form2::Reach() {
+toolkit::Window& Form2::GetOrMake() {
     if (window_ == nullptr) {
         window_ = std::make_unique<toolkit::Window>(kForm2);
         window_->AddLabel(kLabel1);

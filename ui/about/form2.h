@@ -57,7 +57,7 @@ class Form2 {
     toolkit::Window* Window() const { return window_.get(); }
 
   private:
-    toolkit::Window& Reach();
+    toolkit::Window& GetOrMake();
     void Load();
 
     std::unique_ptr<toolkit::Window> window_;

@@ -119,7 +119,8 @@ constexpr EraseRow kEraseButtons[] = {
     {{"Command22"},  kEraseFields,   "Erase fields, yards and meters",          6960, {"Text31", "Text32", "Text30", "Text29"}},
 };
 
-// The controls of a column share their left edge, size, colours and font, but for the exceptions below.
+// The controls of a column share their left edge, size, colours and font, but where kColumnOverrides
+// says otherwise.
 enum class Column { InputField, UnitLabel, EraseButton, ConvertButton, ResultField };
 
 struct ColumnRow {
@@ -142,7 +143,7 @@ constexpr ColumnRow kColumns[] = {
 };
 
 // Where a control differs from its column (0 and none: as the column).
-struct Exception {
+struct ColumnOverride {
     ControlName control;
     int width = 0;
     int height = 0;
@@ -150,7 +151,7 @@ struct Exception {
     std::optional<Colour> text = std::nullopt;
 };
 
-constexpr Exception kExceptions[] = {
+constexpr ColumnOverride kColumnOverrides[] = {
     {.control = {"Label1"},  .width = 1425, .height = 435},
     {.control = {"Label14"}, .width = 975},
     {.control = {"Label15"}, .width = 975},
@@ -243,7 +244,7 @@ void RunPortugueseSwitch(Form1& form1) {
 void RunEnglishSwitch(Form1& form1) {
     EnglishSwitch(form1.Window());
 }
-void EndTheProgram(Form1& /*form1*/) {
+void Exit(Form1& /*form1*/) {
     toolkit::EndProgram(); // at once, every window with it, no question
 }
 void OpenAbout(Form1& form1) {
@@ -251,32 +252,45 @@ void OpenAbout(Form1& form1) {
 }
 
 using Click = void (*)(Form1&);
-constexpr Click kOpensItsSubmenu = nullptr;
-constexpr std::string_view kMenuBar;
 constexpr char kNoAccessKey = '\0';
 
-// The menu bar, in display order: the menus and entries, each with the menu it is in. "&" marks the
+// What a row of the menu bar's table adds: a menu, which opens a menu of its own, or an entry, which
+// runs its Click.
+enum class Kind { Menu, Entry };
+
+// Where a menu or entry is: in the menu bar, or in the menu of a row above it, by that row's name.
+struct Place {
+    bool menuBar;
+    std::string_view menu;
+};
+constexpr Place kMenuBar{true, {}};
+constexpr Place In(std::string_view menu) {
+    return {false, menu};
+}
+
+// The menu bar, in display order: the menus and entries, each with the place it is in. "&" marks the
 // access key. No entry has a shortcut key or a check mark, and there are no separators. The menus never
 // change, under either language.
 struct MenuRow {
+    Kind kind;
     ControlName control;
     std::string_view caption;
     char accessKey;
-    std::string_view place;
-    Click click;
+    Place place;
+    Click click; // an entry's; a menu has none
 };
 
 // clang-format off
 constexpr MenuRow kMenus[] = {
-//   menu control   caption               access key     place       Click does
-    {{"File"},      "&File",              'F',           kMenuBar,   kOpensItsSubmenu},
-    {{"Erase", 0},  "&Erase all fields",  'E',           "File",     EraseAllFields},
-    {{"Lang", 1},   "&Languages",         'L',           "File",     kOpensItsSubmenu},
-    {{"Port", 0},   "Português",          kNoAccessKey,  "Lang",     RunPortugueseSwitch},
-    {{"Eng", 2},    "English",            kNoAccessKey,  "Lang",     RunEnglishSwitch},
-    {{"Exit", 2},   "Exit",               kNoAccessKey,  "File",     EndTheProgram},
-    {{"Help"},      "&Help",              'H',           kMenuBar,   kOpensItsSubmenu},
-    {{"About", 0},  "&About",             'A',           "Help",     OpenAbout},
+//   kind          menu control   caption               access key     place          Click does
+    {Kind::Menu,   {"File"},      "&File",              'F',           kMenuBar,      nullptr},
+    {Kind::Entry,  {"Erase", 0},  "&Erase all fields",  'E',           In("File"),    EraseAllFields},
+    {Kind::Menu,   {"Lang", 1},   "&Languages",         'L',           In("File"),    nullptr},
+    {Kind::Entry,  {"Port", 0},   "Português",          kNoAccessKey,  In("Lang"),    RunPortugueseSwitch},
+    {Kind::Entry,  {"Eng", 2},    "English",            kNoAccessKey,  In("Lang"),    RunEnglishSwitch},
+    {Kind::Entry,  {"Exit", 2},   "Exit",               kNoAccessKey,  In("File"),    Exit},
+    {Kind::Menu,   {"Help"},      "&Help",              'H',           kMenuBar,      nullptr},
+    {Kind::Entry,  {"About", 0},  "&About",             'A',           In("Help"),    OpenAbout},
 };
 // clang-format on
 
@@ -293,13 +307,20 @@ constexpr bool AccessKeysMatchCaptions() {
 }
 static_assert(AccessKeysMatchCaptions());
 
-// Each entry is in the menu bar or in a menu of a row above it.
+// Each entry has a Click, and no menu has one.
+constexpr bool ClicksOfEntriesOnly() {
+    return std::ranges::all_of(kMenus,
+                               [](const MenuRow& row) { return (row.kind == Kind::Entry) == (row.click != nullptr); });
+}
+static_assert(ClicksOfEntriesOnly());
+
+// Each row is in the menu bar or in a menu of a row above it.
 constexpr bool PlacesComeFirst() {
     for (std::size_t row = 0; row < std::size(kMenus); ++row) {
-        bool placed = kMenus[row].place == kMenuBar;
+        bool placed = kMenus[row].place.menuBar;
         for (std::size_t above = 0; above < row; ++above) {
-            placed = placed ||
-                     (kMenus[above].click == kOpensItsSubmenu && kMenus[above].control.Name() == kMenus[row].place);
+            placed =
+                placed || (kMenus[above].kind == Kind::Menu && kMenus[above].control.Name() == kMenus[row].place.menu);
         }
         if (!placed) {
             return false;
@@ -321,7 +342,7 @@ constexpr bool EveryTabIndexOnce() {
 }
 static_assert(std::size(kTabIndexes) == 74 && EveryTabIndexOnce());
 
-// A control's place and look: its column's, with its exceptions applied.
+// A control's place and look: its column's, with its overrides applied.
 struct Look {
     Rect rect;
     Colour background;
@@ -336,12 +357,12 @@ constexpr Look LookOf(ControlName control, Column column, int top) {
             look = {{row.left, top, row.width, row.height}, row.background, row.text, row.font};
         }
     }
-    for (const Exception& exception : kExceptions) {
-        if (exception.control == control) {
-            look.rect.width = exception.width != 0 ? exception.width : look.rect.width;
-            look.rect.height = exception.height != 0 ? exception.height : look.rect.height;
-            look.background = exception.background.value_or(look.background);
-            look.text = exception.text.value_or(look.text);
+    for (const ColumnOverride& overriding : kColumnOverrides) {
+        if (overriding.control == control) {
+            look.rect.width = overriding.width != 0 ? overriding.width : look.rect.width;
+            look.rect.height = overriding.height != 0 ? overriding.height : look.rect.height;
+            look.background = overriding.background.value_or(look.background);
+            look.text = overriding.text.value_or(look.text);
         }
     }
     return look;
@@ -371,7 +392,6 @@ Form1::Form1() : window_(kForm1) {
                               .text = result.text,
                               .font = result.font,
                               .accessibleName = row.resultName,
-                              .announcesItsText = true,
                               .result = true});
     }
     for (const EraseRow& row : kEraseButtons) {
@@ -392,11 +412,10 @@ Form1::Form1() : window_(kForm1) {
 
     std::vector<std::pair<std::string_view, toolkit::Menu>> menus;
     for (const MenuRow& row : kMenus) {
-        const auto place = std::ranges::find(menus, row.place, [](const auto& menu) { return menu.first; });
-        if (row.click == kOpensItsSubmenu) {
-            menus.emplace_back(row.control.Name(), row.place == kMenuBar
-                                                       ? window_.AddMenu(row.control, row.caption)
-                                                       : place->second.AddMenu(row.control, row.caption));
+        const auto place = std::ranges::find(menus, row.place.menu, [](const auto& menu) { return menu.first; });
+        if (row.kind == Kind::Menu) {
+            menus.emplace_back(row.control.Name(), row.place.menuBar ? window_.AddMenu(row.control, row.caption)
+                                                                     : place->second.AddMenu(row.control, row.caption));
         } else {
             place->second.AddEntry(row.control, row.caption, [this, click = row.click] { click(*this); });
         }

@@ -133,10 +133,9 @@ struct TextFieldDesign {
     std::optional<Font> font = std::nullopt; // none: the window's
     // What screen readers call the field; none: the label that is its buddy names it (Window::SetBuddy).
     std::string_view accessibleName = {};
-    // Screen readers hear each text the program writes into the field, wherever the focus is.
-    bool announcesItsText = false;
-    // A field the program writes results into: a number wider than the field shows shortened, never as
-    // a number of another magnitude, while the field does not have the focus.
+    // A field the program writes results into: screen readers hear each text the program writes into it,
+    // wherever the focus is; and while the field does not have the focus, a number wider than the field
+    // shows shortened, never as a number of another magnitude.
     bool result = false;
 };
 

@@ -80,16 +80,16 @@ void TopLevel::AskForFrame() {
     }
 }
 
-QMarginsF TopLevel::FrameToCome() {
+QMarginsF TopLevel::PredictedFrame() {
     if (isVisible()) {
         return {};
     }
-    if (!frameToCome_) {
+    if (!predictedFrame_) {
         const std::optional<QMarginsF> answer = frameAsked_ ? x11::FrameAnswer(*frameAsked_, *this) : std::nullopt;
         answerLate_ = frameAsked_ && !answer;
-        frameToCome_ = answer.value_or(QMarginsF{});
+        predictedFrame_ = answer.value_or(QMarginsF{});
     }
-    return *frameToCome_;
+    return *predictedFrame_;
 }
 
 void TopLevel::OnFrameKnownLate(std::function<void()> placeAgain) {
@@ -97,7 +97,7 @@ void TopLevel::OnFrameKnownLate(std::function<void()> placeAgain) {
 }
 
 void TopLevel::ShowWhenFramed(std::function<void()> show) {
-    FrameToCome(); // settles whether the answer is late
+    PredictedFrame(); // settles whether the answer is late
     if (answerLate_ && !isVisible()) {
         if (const std::optional<QMarginsF> answer = x11::FrameAnswer(*frameAsked_, *this)) {
             pendingShow_ = std::move(show);
@@ -132,7 +132,7 @@ void TopLevel::FrameKnownLate() {
         return;
     }
     answerLate_ = false;
-    frameToCome_ = *answer;
+    predictedFrame_ = *answer;
     if (placeAgain_) {
         placeAgain_();
     }
@@ -299,7 +299,7 @@ void TextField::paintEvent(QPaintEvent* event) {
                      QPoint(area.x() + kLineEditMargin, top - (qRound(line.line.ascent()) - metrics.ascent())));
 }
 
-void CaptionButton::keyPressEvent(QKeyEvent* event) {
+void WrappingButton::keyPressEvent(QKeyEvent* event) {
     // Qt's own buttons take Return only in dialogs.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -309,7 +309,7 @@ void CaptionButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
+void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
     // The style draws the button without its caption; the caption follows, wrapped.
     QStylePainter painter(this);
     QStyleOptionButton option;

@@ -43,13 +43,13 @@ class TopLevel final : public QWidget {
     // Until the window is first shown, the frame the window manager will put around it (none where it
     // cannot tell, or has not told by the time the answer is first needed); none once it is shown, when
     // Qt's frame geometry holds the real frame.
-    QMarginsF FrameToCome();
+    QMarginsF PredictedFrame();
     // Whether screen readers read out all its texts as it opens: it is a dialog to them.
     void SetReadOnOpening(bool read) { readOnOpening_ = read; }
     bool ReadOnOpening() const { return readOnOpening_; }
 
     // Where the window manager had not answered by the time the frame was first needed, `placeAgain` runs
-    // once it answers while the window is not yet shown: FrameToCome() then gives the frame it told.
+    // once it answers while the window is not yet shown: PredictedFrame() then gives the frame it told.
     void OnFrameKnownLate(std::function<void()> placeAgain);
     // Runs `show` now; or, while the window manager has not yet told the frame it was asked for, once it
     // tells (after `placeAgain`), and at the latest a little while after the asking. The window manager
@@ -70,7 +70,7 @@ class TopLevel final : public QWidget {
     bool closing_ = false;
     bool readOnOpening_ = false;
     std::optional<x11::FrameAsked> frameAsked_;
-    std::optional<QMarginsF> frameToCome_;
+    std::optional<QMarginsF> predictedFrame_;
     bool answerLate_ = false; // the frame was needed before the window manager told it
     std::function<void()> placeAgain_;
     std::function<void()> pendingShow_;
@@ -113,7 +113,7 @@ class TextField final : public QLineEdit {
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.
 // With the focus, Space or Return presses it, as on any desktop; it is never a default button that
 // Return presses from elsewhere.
-class CaptionButton final : public QPushButton {
+class WrappingButton final : public QPushButton {
   public:
     using QPushButton::QPushButton;
 

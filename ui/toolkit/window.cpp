@@ -42,7 +42,7 @@ template <class Kind> Kind* As(QWidget* control, ControlName name, const char* k
 constexpr char kDesignCaptionProperty[] = "ulmeroDesignCaption";
 // The name for screen readers a control was made with.
 constexpr char kDesignNameProperty[] = "ulmeroDesignName";
-// Set on a field whose new texts screen readers hear at once.
+// Set on a result field, whose new texts screen readers hear at once.
 constexpr char kAnnouncesProperty[] = "ulmeroAnnounces";
 
 // Names the control for screen readers as its design says, if it does.
@@ -135,7 +135,7 @@ void Window::AddTextField(const TextFieldDesign& design) {
     colours_->Bind(field, QPalette::Text, design.text, {{design.background, QPalette::Base, kTextContrast}});
     colours_->KeepReadableWithoutFocus(field, QPalette::Text, QPalette::Base);
     NameAsDesigned(field, design.accessibleName);
-    if (design.announcesItsText) {
+    if (design.result) {
         field->setProperty(kAnnouncesProperty, true);
         if (announcer_ == nullptr) {
             announcer_ = new detail::Announcer(client_);
@@ -145,7 +145,7 @@ void Window::AddTextField(const TextFieldDesign& design) {
 }
 
 void Window::AddButton(const ButtonDesign& design, std::function<void()> click) {
-    auto* button = new detail::CaptionButton(ToQString(design.caption), client_);
+    auto* button = new detail::WrappingButton(ToQString(design.caption), client_);
     button->setProperty(kDesignCaptionProperty, button->text());
     if (design.font) {
         button->setFont(detail::ToQFont(*design.font));
@@ -292,33 +292,33 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
             field->setAccessibleName(label->text());
         }
     } else {
-        As<detail::CaptionButton>(widget, control, "button or label")->setText(ToQString(caption));
+        As<detail::WrappingButton>(widget, control, "button or label")->setText(ToQString(caption));
     }
 }
 
 // Until the window is first shown Qt knows no frame: the frame that the window manager said it will put
 // around the window is added, and the window's own position is that of its client area.
 double Window::Left() const {
-    return (window_->frameGeometry().x() - window_->FrameToCome().left()) * double{kTwipsPerPixel};
+    return (window_->frameGeometry().x() - window_->PredictedFrame().left()) * double{kTwipsPerPixel};
 }
 double Window::Top() const {
-    return (window_->frameGeometry().y() - window_->FrameToCome().top()) * double{kTwipsPerPixel};
+    return (window_->frameGeometry().y() - window_->PredictedFrame().top()) * double{kTwipsPerPixel};
 }
 double Window::Width() const {
-    const QMarginsF frame = window_->FrameToCome();
+    const QMarginsF frame = window_->PredictedFrame();
     return (window_->frameGeometry().width() + frame.left() + frame.right()) * double{kTwipsPerPixel};
 }
 double Window::Height() const {
-    const QMarginsF frame = window_->FrameToCome();
+    const QMarginsF frame = window_->PredictedFrame();
     return (window_->frameGeometry().height() + frame.top() + frame.bottom()) * double{kTwipsPerPixel};
 }
 
 // A window's position is that of its frame.
 void Window::SetLeft(float twips) {
-    window_->move(Pixels(twips + window_->FrameToCome().left() * kTwipsPerPixel), window_->pos().y());
+    window_->move(Pixels(twips + window_->PredictedFrame().left() * kTwipsPerPixel), window_->pos().y());
 }
 void Window::SetTop(float twips) {
-    window_->move(window_->pos().x(), Pixels(twips + window_->FrameToCome().top() * kTwipsPerPixel));
+    window_->move(window_->pos().x(), Pixels(twips + window_->PredictedFrame().top() * kTwipsPerPixel));
 }
 
 void Window::OnFrameKnownLate(std::function<void()> placeAgain) {

@@ -74,7 +74,7 @@ class Window {
     void SetTabIndexes(std::span<const TabStop> stops);
 
     // The whole text of a text field, as UTF-8. A new text shows at once, from its first character; in a
-    // field that announces its text, screen readers hear it at once too, if it is not empty.
+    // result field, screen readers hear it at once too, if it is not empty.
     std::string Text(ControlName field) const;
     void SetText(ControlName field, std::string_view text);
 
@@ -128,7 +128,7 @@ class Window {
     std::unique_ptr<detail::TopLevel> window_;
     QWidget* client_;
     detail::ColourBinder* colours_ = nullptr;
-    detail::Announcer* announcer_ = nullptr; // made with the first field that announces its text
+    detail::Announcer* announcer_ = nullptr; // made with the first result field
     QMenuBar* menuBar_ = nullptr;
     QWidget* lowestControl_ = nullptr; // the first control added that lies above labels and lines
     int clientWidth_;
