@@ -340,6 +340,9 @@ double ParseNumber(std::string_view text) {
 }
 
 float StoreAsSingle(double value) {
+    // A double beyond the range of float converts to float with undefined behaviour in C++ (not to an
+    // infinity: that is IEEE arithmetic, which the language does not promise), so those values are
+    // rounded here, as round-to-nearest rounds them. Every other value, NaN included, converts as it is.
     constexpr double kLargest = std::numeric_limits<float>::max();
     // Halfway between the largest single and 2^128, where round-to-nearest gives the infinity.
     constexpr double kOverflow = 0x1.ffffffp127;

@@ -72,7 +72,6 @@ toolkit::Window& Form2::GetOrMake() {
     return *window_;
 }
 
-// Each new About window is centred on the screen, as the main window is at start.
 void Form2::Load() {
     forms::CentreOnScreen(*window_);
 }

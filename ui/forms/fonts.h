@@ -7,9 +7,9 @@
 namespace ulmero::forms {
 
 // The font of each form, in which its text fields and buttons are written. A fixed face rather than the
-// desktop's, so that every caption fits its button in either language (Liberation Sans where the face is
-// missing: "Converter para centímetros" is 134 pixels wide in it, against the 166 of Debian's DejaVu Sans
-// 9 pt and the 143 that a convert button has inside).
+// desktop's, so that every caption fits its button in either language: in Liberation Sans, where the
+// face is missing, "Converter para centímetros" fits a convert button, and in Debian's DejaVu Sans it
+// would not.
 inline constexpr toolkit::Font kFormFont{"MS Sans Serif", 8, 400};
 
 // Free faces of nearly the same widths: Liberation Sans has those of Arial, which are close to MS Sans

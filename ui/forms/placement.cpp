@@ -16,8 +16,6 @@ void Centre(toolkit::Window& window) {
 
 void CentreOnScreen(toolkit::Window& window) {
     Centre(window);
-    // A busy window manager may tell the frame only after it was needed here: the window is then centred
-    // again, with the frame, before it shows.
     window.OnFrameKnownLate([&window] { Centre(window); });
 }
 

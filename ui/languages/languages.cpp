@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/languages/languages.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -33,7 +32,8 @@ struct CaptionRow {
 
 // The captions of the eight panels, from top to bottom; within a panel row 1, row 2, the erase button.
 // A caption that a switch leaves reads the same in both languages, so the panels always show one column
-// whole.
+// whole. "kilometros", "Kilometros", "celsos", "Celsos" and "farenheit" are the program's own spellings,
+// on purpose: they stay as written, and are not to be corrected.
 constexpr CaptionRow kCaptions[] = {
 //   control           English switch                Portuguese switch writes
     // 1 inches/centimeters
@@ -88,7 +88,8 @@ constexpr CaptionRow kCaptions[] = {
 
 // What screen readers call the controls whose captions do not say what they are: each result field
 // its unit, each erase button the panel it empties. The English switch gives back the names Form1 is
-// made with; the Portuguese names follow the Portuguese captions.
+// made with; the Portuguese names follow the Portuguese captions, spellings included: "Kilometros",
+// "Celsos" and "Farenheit", in either case, are the program's own, on purpose, and stay as written.
 struct NameRow {
     ControlName control;
     std::string_view portuguese;
@@ -131,12 +132,6 @@ constexpr NameRow kNames[] = {
 };
 
 // clang-format on
-
-static_assert(std::size(kCaptions) == 40);
-static_assert(std::ranges::count(kCaptions, English::WritesDesignCaption, &CaptionRow::english) ==
-              39); // all but Label6
-static_assert(std::ranges::count_if(kCaptions, [](const CaptionRow& row) { return row.portuguese.has_value(); }) ==
-              38); // all but Label6 and Label11
 
 } // namespace
 

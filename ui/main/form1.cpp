@@ -55,6 +55,9 @@ constexpr toolkit::WindowDesign kForm1{
 // row reads input field, unit label, (erase button,) convert button, result field. The field numbers do
 // not follow the panels. Screen readers call the input field by its unit label and the result field by
 // the unit of its result, and hear each result as it comes.
+//
+// "Feets" and "Farenheit", in the captions and in the names for screen readers, are the program's own
+// spellings, on purpose: they stay as written, and are not to be corrected.
 struct PanelRow {
     int top;
     std::string_view input;
@@ -96,7 +99,8 @@ constexpr PanelRow kPanels[] = {
 };
 
 // One erase button to a panel, from top to bottom, its top at the panel's row 1, its height spanning both
-// rows. All have the same design caption; screen readers call each by the panel it empties.
+// rows. All have the same design caption; screen readers call each by the panel it empties, with the
+// captions' spellings: "feets" and "farenheit" are the program's own, on purpose, and stay as written.
 struct EraseRow {
     ControlName button;
     std::string_view caption;
@@ -427,9 +431,7 @@ void Form1::Show() {
     window_.ShowMaximised();
 }
 
-// Centres the window, still at its design size, on the screen. It then opens maximised, and this is
-// where the user gets it back on restoring it. On a screen smaller than the window an edge is negative,
-// and stays so.
+// The window opens maximised: where Load puts it is where the user gets it back on restoring it.
 void Form1::Load() {
     forms::CentreOnScreen(window_);
 }

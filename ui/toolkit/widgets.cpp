@@ -149,7 +149,8 @@ void TopLevel::ShowNow() {
 
 namespace {
 
-// A line edit's own margins around its text, inside the style's text area: 2 pixels at either side.
+// A line edit's own margin at either side of its text, inside the style's text area (QLineEdit's, which it
+// keeps to itself).
 constexpr int kLineEditMargin = 2;
 
 // A font smaller than the field's may show a result no smaller than this much of it: below, digits
@@ -321,9 +322,9 @@ void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
     int flags = Qt::AlignCenter | Qt::TextWordWrap;
     flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0 ? Qt::TextShowMnemonic
                                                                                   : Qt::TextHideMnemonic;
-    // The caption takes what it needs of the style's padding, no more: the layout's buttons are 17
-    // pixels high, and a style's padding for buttons of its own making (adwaita-qt's high-contrast
-    // styles leave 9 pixels) would cut off the caption's descenders.
+    // The caption takes what it needs of the style's padding, no more: the layout's buttons are low, and
+    // a style's padding for buttons of its own making (adwaita-qt's high-contrast styles' is wide) would
+    // cut off the caption's descenders.
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const auto fits = [&](const QRect& room) {
         const QRect needed = fontMetrics().boundingRect(room, flags, caption);

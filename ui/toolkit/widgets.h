@@ -78,9 +78,9 @@ class TopLevel final : public QWidget {
 };
 
 // A single-line text field. Its text keeps the whole inside of the style's frame: a style may pad the
-// text for fields of its own making (adwaita-qt's high-contrast styles by 8 pixels at the sides and 2
-// above and below), which in the layout's fields of 19 pixels cuts off descenders and leaves a result
-// 8 characters where Qt's own style shows 13.
+// text for fields of its own making (adwaita-qt's high-contrast styles do, at the sides and above and
+// below), which in the layout's low, narrow fields cuts off descenders and leaves a result a few
+// characters where Qt's own style shows most of it.
 //
 // A result field, while it does not have the focus, never shows a number of another magnitude: where
 // the whole text does not fit, it shows the number shortened as shown_number.h says, and its tooltip
@@ -125,7 +125,7 @@ class WrappingButton final : public QPushButton {
 // A picture box: a picture at its top-left corner, on the background. It takes the focus, and shows it
 // as the keyboard's focus is shown on the window's other controls, by a ring in the scheme's highlight
 // colour, at 3:1 at least against the background (contrast.h): the styles' own focus rectangle is drawn
-// in a tint of it (Qt's own style) or a light grey (adwaita-qt's) that reads at 1.5:1.
+// in a tint of it (Qt's own style) or a light grey (adwaita-qt's) that does not read.
 class PictureBox final : public QLabel {
   public:
     explicit PictureBox(QWidget* parent);

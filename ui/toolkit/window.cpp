@@ -260,8 +260,8 @@ void Window::SetText(ControlName field, std::string_view text) {
     auto* edit = As<QLineEdit>(Control(field), field, "text field");
     edit->setText(ToQString(text));
     // A line edit leaves its cursor after a text it is given, and so shows its tail: " 31.750063500127" in
-    // a field of 81 pixels would read ".750063500127". Shown from its first character, as after Home, a
-    // long text is cut off at the right like any other.
+    // a result field would read ".750063500127". Shown from its first character, as after Home, a long
+    // text is cut off at the right like any other.
     edit->setCursorPosition(0);
     if (edit->property(kAnnouncesProperty).isValid() && !edit->text().isEmpty()) {
         announcer_->Announce(edit->text());

@@ -37,7 +37,7 @@ QColor Resolve(const Colour& colour, const QPalette& scheme);
 //
 // A window without the focus reads as well as one with it: where the scheme dims a text's colour in
 // its inactive group below 4.5:1 against its background (adwaita-qt's high-contrast styles grey the
-// texts of a window behind the About window or a message box to 2.7:1), and the text reads in the
+// texts of a window behind the About window or a message box that far), and the text reads in the
 // active group, the text keeps its active colour, as the labels do. (A dimmed colour made just dark
 // enough would not do: the thin strokes of an 8-point text never reach their full colour.)
 class ColourBinder final : public QObject {

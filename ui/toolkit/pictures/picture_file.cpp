@@ -38,9 +38,9 @@ QPixmap ReadPicture(const QString& path) {
 
 QPixmap LoadPicture(const QString& path) {
     // On X11 Qt hands each window's icon to the window manager through its pixmap cache, keyed by the
-    // identity of the icon's pixmap: an icon read anew for every window left 4 KiB there for every window
-    // ever opened, until the cache was full (10 MiB). So each picture is read once and shared by every
-    // window; it goes with the application.
+    // identity of the icon's pixmap: an icon read anew for every window left a copy there for every window
+    // ever opened, until the cache was full. So each picture is read once and shared by every window; it
+    // goes with the application.
     static std::map<QString, QPixmap> pictures;
     if (pictures.empty()) {
         qAddPostRoutine([] { pictures.clear(); });

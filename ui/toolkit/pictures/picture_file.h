@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Pictures as the program compiles them in: their pixels ready to paint, so that starting needs no image
-// decoder (finding Qt's image plugins and decoding the two PNG files took about 2 ms). A picture file holds
-// four 32-bit words in the machine's byte order: the text "ULPX", the width, the height and the QImage
-// format (RGB32, or ARGB32 premultiplied where the picture has transparent pixels); then its rows, four
-// bytes to a pixel. The build makes them from the PNG files in resources/ (make_picture.cpp).
+// decoder (finding Qt's image plugins and decoding PNG files is a noticeable share of the start-up). A
+// picture file holds four 32-bit words in the machine's byte order: the text "ULPX", the width, the height and the
+// QImage format (RGB32, or ARGB32 premultiplied where the picture has transparent pixels); then its rows, four bytes to
+// a pixel. The build makes them from the PNG files in resources/ (make_picture.cpp).
 #pragma once
 
 #include <QPixmap>

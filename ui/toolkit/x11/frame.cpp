@@ -23,8 +23,8 @@ namespace ulmero::toolkit::x11 {
 
 namespace {
 
-// A window manager that offers to tell the frame answers within a few milliseconds; one that offers
-// and does not answer delays the window by no more than this, counted from the asking.
+// A window manager that offers to tell the frame answers almost at once; one that offers and does not
+// answer delays the window by no more than this, counted from the asking.
 constexpr auto kLongestWait = std::chrono::milliseconds(100);
 constexpr auto kPollInterval = std::chrono::microseconds(200);
 
@@ -182,6 +182,13 @@ std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& win
     }
     // The answer is the window's _NET_FRAME_EXTENTS: left, right, top and bottom, in the server's pixels.
     // It is looked for at least once, however long ago the question was put.
+    //
+    // Polled, not waited for: the answer is needed here and now, while the window is being made (its
+    // Load reads its edges), and the event that says it has come cannot be waited for. Qt's own thread
+    // reads every event of the connection as it arrives, into Qt's queue, which only the event loop
+    // empties; running the event loop here would handle the user's input, timers and paints in the middle
+    // of making a window. So the property is read again until it is set or the wait is over; after that,
+    // the answer's event is watched for from the event loop (WatchFrame) instead.
     const auto giveUp = asked.when + kLongestWait;
     for (;;) {
         const auto extents = Answer<std::uint32_t>(

@@ -51,8 +51,8 @@ std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& win
 // maps it):
 // - A window manager may answer the question with a ConfigureNotify event of its own making, as it
 //   answers a request it does not grant: openbox puts the window where it would sit in a frame at the
-//   screen's top-left corner, at the size its native window had when asked (640 x 480, Qt's first size
-//   of a window). Qt would take that for the window's place and size, and a hidden window would keep
+//   screen's top-left corner, at the size its native window had when asked (Qt's first size of a
+//   window). Qt would take that for the window's place and size, and a hidden window would keep
 //   them: it would show there, at that size, and the window manager would place it itself, since its
 //   position would no longer be the program's. Such events are dropped: until the window manager frames
 //   the window, it is where the program put it.
