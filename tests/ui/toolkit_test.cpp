@@ -271,7 +271,7 @@ void ToolkitTest::lineEditsTellTheirWholeText() {
 void ToolkitTest::lineEditsSelectAndEditForScreenReaders() {
     Window window(kSmall);
     window.AddTextField(
-        {"Text1", {0, 0, 3000, 285}, kSystemWindowBackground, kSystemWindowText, std::nullopt, "Centimeters, result"});
+        {"Text1", {0, 0, 3000, 285}, kSystemWindowBackground, kSystemWindowText, "Centimeters, result"});
     ShowActive(window.Widget());
     QLineEdit* field = window.Widget()->findChild<QLineEdit*>("Text1");
     window.SetText("Text1", "12.5");
@@ -382,13 +382,12 @@ void ToolkitTest::focusIsToldBeforeTheSelection() {
 void ToolkitTest::fieldsThatAnnounceTheirText() {
     Window window(kSmall);
     window.AddTextField({"Text1", {0, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
-    window.AddTextField({"Text2",
-                         {0, 300, 1215, 285},
-                         kSystemWindowBackground,
-                         kSystemWindowText,
-                         std::nullopt,
-                         "Inches, result",
-                         true});
+    window.AddTextField({.name = "Text2",
+                         .rect = {0, 300, 1215, 285},
+                         .background = kSystemWindowBackground,
+                         .text = kSystemWindowText,
+                         .accessibleName = "Inches, result",
+                         .result = true});
     window.SetTabIndexes(std::vector<TabStop>{{"Text1", 0}, {"Text2", 1}});
     ShowActive(window.Widget());
     QWidget* notification = nullptr;

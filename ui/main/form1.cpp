@@ -37,7 +37,6 @@ constexpr Colour kBlack = Colour::Bgr(0x00000000).StandsFor(toolkit::ColourRole:
 constexpr Colour kLightGrey = Colour::Bgr(0x00C0C0C0);
 constexpr Colour kRed = Colour::Bgr(0x000000FF);
 constexpr Colour kBlue = Colour::Bgr(0x00C00000);
-constexpr std::optional<Font> kWindowFont;
 
 constexpr toolkit::WindowDesign kForm1{
     .name = "Form1",
@@ -123,8 +122,9 @@ constexpr EraseRow kEraseButtons[] = {
     {{"Command22"},  kEraseFields,   "Erase fields, yards and meters",          6960, {"Text31", "Text32", "Text30", "Text29"}},
 };
 
-// The controls of a column share their left edge, size, colours and font, but where kColumnOverrides
-// says otherwise.
+// The controls of a column share their left edge, size and colours, but where kColumnOverrides says
+// otherwise. The unit labels are written in kUnitLabelFont, every other control of the panels in the
+// window's font.
 enum class Column { InputField, UnitLabel, EraseButton, ConvertButton, ResultField };
 
 struct ColumnRow {
@@ -134,17 +134,18 @@ struct ColumnRow {
     int height;
     Colour background;
     Colour text;
-    std::optional<Font> font;
 };
 
 constexpr ColumnRow kColumns[] = {
-//   column                  left  width  height  background                text                     font
-    {Column::InputField,     480,  1215,  285,    kSystemWindowBackground,  kSystemWindowText,       kWindowFont},
-    {Column::UnitLabel,      1800, 1215,  255,    kSystemButtonFace,        kSystemButtonText,       Font{"MS Sans Serif", 9.75, 400}},
-    {Column::EraseButton,    3000, 855,   735,    kSystemButtonFace,        kSystemButtonText,       kWindowFont},
-    {Column::ConvertButton,  3960, 2175,  255,    kSystemButtonFace,        kSystemButtonText,       kWindowFont},
-    {Column::ResultField,    6240, 1215,  285,    kLightGrey,               kRed,                    kWindowFont},
+//   column                  left  width  height  background                text
+    {Column::InputField,     480,  1215,  285,    kSystemWindowBackground,  kSystemWindowText},
+    {Column::UnitLabel,      1800, 1215,  255,    kSystemButtonFace,        kSystemButtonText},
+    {Column::EraseButton,    3000, 855,   735,    kSystemButtonFace,        kSystemButtonText},
+    {Column::ConvertButton,  3960, 2175,  255,    kSystemButtonFace,        kSystemButtonText},
+    {Column::ResultField,    6240, 1215,  285,    kLightGrey,               kRed},
 };
+
+constexpr Font kUnitLabelFont{"MS Sans Serif", 9.75, 400};
 
 // Where a control differs from its column (0 and none: as the column).
 struct ColumnOverride {
@@ -256,7 +257,6 @@ void OpenAbout(Form1& form1) {
 }
 
 using Click = void (*)(Form1&);
-constexpr char kNoAccessKey = '\0';
 
 // What a row of the menu bar's table adds: a menu, which opens a menu of its own, or an entry, which
 // runs its Click.
@@ -279,37 +279,23 @@ struct MenuRow {
     Kind kind;
     ControlName control;
     std::string_view caption;
-    char accessKey;
     Place place;
     Click click; // an entry's; a menu has none
 };
 
 // clang-format off
 constexpr MenuRow kMenus[] = {
-//   kind          menu control   caption               access key     place          Click does
-    {Kind::Menu,   {"File"},      "&File",              'F',           kMenuBar,      nullptr},
-    {Kind::Entry,  {"Erase", 0},  "&Erase all fields",  'E',           In("File"),    EraseAllFields},
-    {Kind::Menu,   {"Lang", 1},   "&Languages",         'L',           In("File"),    nullptr},
-    {Kind::Entry,  {"Port", 0},   "Português",          kNoAccessKey,  In("Lang"),    RunPortugueseSwitch},
-    {Kind::Entry,  {"Eng", 2},    "English",            kNoAccessKey,  In("Lang"),    RunEnglishSwitch},
-    {Kind::Entry,  {"Exit", 2},   "Exit",               kNoAccessKey,  In("File"),    Exit},
-    {Kind::Menu,   {"Help"},      "&Help",              'H',           kMenuBar,      nullptr},
-    {Kind::Entry,  {"About", 0},  "&About",             'A',           In("Help"),    OpenAbout},
+//   kind          menu control   caption               place          Click does
+    {Kind::Menu,   {"File"},      "&File",              kMenuBar,      nullptr},
+    {Kind::Entry,  {"Erase", 0},  "&Erase all fields",  In("File"),    EraseAllFields},
+    {Kind::Menu,   {"Lang", 1},   "&Languages",         In("File"),    nullptr},
+    {Kind::Entry,  {"Port", 0},   "Português",          In("Lang"),    RunPortugueseSwitch},
+    {Kind::Entry,  {"Eng", 2},    "English",            In("Lang"),    RunEnglishSwitch},
+    {Kind::Entry,  {"Exit", 2},   "Exit",               In("File"),    Exit},
+    {Kind::Menu,   {"Help"},      "&Help",              kMenuBar,      nullptr},
+    {Kind::Entry,  {"About", 0},  "&About",             In("Help"),    OpenAbout},
 };
 // clang-format on
-
-// The access key of each row is the letter its caption marks with "&".
-constexpr bool AccessKeysMatchCaptions() {
-    for (const MenuRow& row : kMenus) {
-        const std::size_t mark = row.caption.find('&');
-        const char marked = mark == std::string_view::npos ? kNoAccessKey : row.caption[mark + 1];
-        if (marked != row.accessKey) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(AccessKeysMatchCaptions());
 
 // Each entry has a Click, and no menu has one.
 constexpr bool ClicksOfEntriesOnly() {
@@ -351,14 +337,13 @@ struct Look {
     Rect rect;
     Colour background;
     Colour text;
-    std::optional<Font> font;
 };
 
 constexpr Look LookOf(ControlName control, Column column, int top) {
-    Look look{{0, top, 0, 0}, kSystemButtonFace, kSystemButtonText, kWindowFont};
+    Look look{{0, top, 0, 0}, kSystemButtonFace, kSystemButtonText};
     for (const ColumnRow& row : kColumns) {
         if (row.column == column) {
-            look = {{row.left, top, row.width, row.height}, row.background, row.text, row.font};
+            look = {{row.left, top, row.width, row.height}, row.background, row.text};
         }
     }
     for (const ColumnOverride& overriding : kColumnOverrides) {
@@ -377,16 +362,15 @@ constexpr Look LookOf(ControlName control, Column column, int top) {
 Form1::Form1() : window_(kForm1) {
     for (const PanelRow& row : kPanels) {
         const Look input = LookOf(row.input, Column::InputField, row.top);
-        window_.AddTextField({row.input, input.rect, input.background, input.text, input.font});
+        window_.AddTextField({row.input, input.rect, input.background, input.text});
 
         const Look label = LookOf(row.unitLabel, Column::UnitLabel, row.top);
-        window_.AddLabel({row.unitLabel, label.rect, row.unitCaption, label.text, label.background,
-                          label.font.value_or(forms::kFormFont)});
+        window_.AddLabel({row.unitLabel, label.rect, row.unitCaption, label.text, label.background, kUnitLabelFont});
         window_.SetBuddy(row.unitLabel, row.input);
 
         const Look convert = LookOf(row.convertButton, Column::ConvertButton, row.top);
         window_.AddButton(
-            {row.convertButton, convert.rect, row.convertCaption, convert.background, convert.text, convert.font},
+            {row.convertButton, convert.rect, row.convertCaption, convert.background, convert.text},
             [this, &row] { window_.SetText(row.result, Convert(row.conversion, window_.Text(row.input))); });
 
         const Look result = LookOf(row.result, Column::ResultField, row.top);
@@ -394,18 +378,16 @@ Form1::Form1() : window_(kForm1) {
                               .rect = result.rect,
                               .background = result.background,
                               .text = result.text,
-                              .font = result.font,
                               .accessibleName = row.resultName,
                               .result = true});
     }
     for (const EraseRow& row : kEraseButtons) {
         const Look erase = LookOf(row.button, Column::EraseButton, row.top);
-        window_.AddButton({row.button, erase.rect, row.caption, erase.background, erase.text, erase.font, row.name},
-                          [this, &row] {
-                              for (std::string_view field : row.fields) {
-                                  window_.SetText(field, "");
-                              }
-                          });
+        window_.AddButton({row.button, erase.rect, row.caption, erase.background, erase.text, row.name}, [this, &row] {
+            for (std::string_view field : row.fields) {
+                window_.SetText(field, "");
+            }
+        });
     }
     for (const toolkit::LineDesign& line : kLines) {
         window_.AddLine(line);

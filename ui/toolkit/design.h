@@ -124,13 +124,13 @@ struct WindowDesign {
     bool readOnOpening = false;
 };
 
-// A single-line text field with the ordinary border, editable, unlimited, its text aligned left.
+// A single-line text field with the ordinary border, editable, unlimited, its text aligned left, in the
+// window's font.
 struct TextFieldDesign {
     ControlName name;
     Rect rect;
     Colour background;
     Colour text;
-    std::optional<Font> font = std::nullopt; // none: the window's
     // What screen readers call the field; none: the label that is its buddy names it (Window::SetBuddy).
     std::string_view accessibleName = {};
     // A field the program writes results into: screen readers hear each text the program writes into it,
@@ -139,15 +139,15 @@ struct TextFieldDesign {
     bool result = false;
 };
 
-// A push button whose caption wraps at word boundaries when it is wider than the button.
+// A push button whose caption, in the window's font, wraps at word boundaries when it is wider than the
+// button.
 struct ButtonDesign {
     ControlName name;
     Rect rect;
     std::string_view caption;
     Colour face = kSystemButtonFace;
     Colour text = kSystemButtonText;
-    std::optional<Font> font = std::nullopt; // none: the window's
-    std::string_view accessibleName = {};    // what screen readers call it; none: its caption
+    std::string_view accessibleName = {}; // what screen readers call it; none: its caption
 };
 
 // A label: its text on an opaque background, aligned at the top. Labels never take the focus.

@@ -128,9 +128,6 @@ Window::~Window() {
 void Window::AddTextField(const TextFieldDesign& design) {
     auto* field = new detail::TextField(design.result, client_);
     field->setMaxLength(std::numeric_limits<int>::max());
-    if (design.font) {
-        field->setFont(detail::ToQFont(*design.font));
-    }
     colours_->Bind(field, QPalette::Base, design.background, {{design.text, QPalette::Text, kTextContrast}});
     colours_->Bind(field, QPalette::Text, design.text, {{design.background, QPalette::Base, kTextContrast}});
     colours_->KeepReadableWithoutFocus(field, QPalette::Text, QPalette::Base);
@@ -147,9 +144,6 @@ void Window::AddTextField(const TextFieldDesign& design) {
 void Window::AddButton(const ButtonDesign& design, std::function<void()> click) {
     auto* button = new detail::WrappingButton(ToQString(design.caption), client_);
     button->setProperty(kDesignCaptionProperty, button->text());
-    if (design.font) {
-        button->setFont(detail::ToQFont(*design.font));
-    }
     colours_->Bind(button, QPalette::Button, design.face, {{design.text, QPalette::ButtonText, kTextContrast}});
     colours_->Bind(button, QPalette::ButtonText, design.text, {{design.face, QPalette::Button, kTextContrast}});
     colours_->KeepReadableWithoutFocus(button, QPalette::ButtonText, QPalette::Button);
@@ -370,15 +364,9 @@ void Window::Place(QWidget* control, ControlName name, const QRect& pixels, bool
     } else if (lowestControl_ != nullptr) {
         control->stackUnder(lowestControl_);
     }
-    if (client_->isVisible()) {
-        control->show();
-    }
 }
 
 void Window::KeepClientSize() {
-    if (window_->isVisible()) {
-        return; // from now on the size is the user's
-    }
     int menuBarHeight = 0;
     if (menuBar_ != nullptr) {
         menuBarHeight = menuBar_->heightForWidth(clientWidth_);

@@ -51,7 +51,8 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Controls. Wherever they overlap, text fields, buttons and pictures lie above labels and lines.
+    // Controls, and the menus below, are added before the window is first shown. Wherever controls
+    // overlap, text fields, buttons and pictures lie above labels and lines.
     void AddTextField(const TextFieldDesign& design);
     void AddButton(const ButtonDesign& design, std::function<void()> click);
     void AddLabel(const LabelDesign& design);

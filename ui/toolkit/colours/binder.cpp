@@ -112,15 +112,11 @@ void ColourBinder::Apply(const Binding& binding) {
         // disabled groups are the scheme's own dimmed variants of it, in which its own texts may read less
         // well (a light scheme may grey the texts of a window without the focus): they take the active
         // group's judgement with their own colours, and so dim as the scheme's own controls do.
-        const auto rgb = [](const QColor& colour) {
-            return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-                       static_cast<std::uint8_t>(colour.blue())};
-        };
         const double ratio = binding.drawnWith->ratio;
         const Candidates active = CandidatesIn(binding, QPalette::Active);
         const Drawn drawn =
-            ReadableColour(rgb(active.fixed), active.standIn ? std::optional(rgb(*active.standIn)) : std::nullopt,
-                           rgb(active.against), ratio)
+            ReadableColour(ToRgb(active.fixed), active.standIn ? std::optional(ToRgb(*active.standIn)) : std::nullopt,
+                           ToRgb(active.against), ratio)
                 .drawn;
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             const Candidates candidates = CandidatesIn(binding, group);
@@ -128,8 +124,7 @@ void ColourBinder::Apply(const Binding& binding) {
             if (drawn == Drawn::StandIn) {
                 colour = *candidates.standIn;
             } else if (drawn == Drawn::Adjusted) {
-                const Rgb adjusted = NearestReadable(rgb(candidates.fixed), rgb(candidates.against), ratio);
-                colour = QColor(adjusted.red, adjusted.green, adjusted.blue);
+                colour = ToQColor(NearestReadable(ToRgb(candidates.fixed), ToRgb(candidates.against), ratio));
             }
             palette.setColor(group, binding.slot, colour);
         }

@@ -31,7 +31,7 @@ QPixmap ReadPicture(const QString& path) {
             return QPixmap::fromImage(std::move(image));
         }
     }
-    return QPixmap(path);
+    return {};
 }
 
 } // namespace

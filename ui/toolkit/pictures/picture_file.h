@@ -17,7 +17,7 @@ namespace ulmero::toolkit::detail {
 inline constexpr std::uint32_t kPictureMagic = 0x58504C55;
 inline constexpr std::size_t kPictureHeaderBytes = 4 * sizeof(std::uint32_t);
 
-// The picture in a resource: a picture file, or else any image file that Qt reads. Null if there is none.
+// The picture in a resource that holds a picture file; null where there is none.
 // Read once while the application lives: every window that shows it shares the one pixmap.
 QPixmap LoadPicture(const QString& path);
 
