@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Inside the toolkit: what it asks an X server itself, beside Qt's own connection: whether there is one
-// to connect to, and the frame a window manager puts around a window, known before the window is shown.
-// Over libxcb (frame.cpp, connection.cpp) where the build has it; elsewhere none.cpp, which asks
-// nothing: no X server is looked for before Qt starts, and no window's frame is known before it shows.
+// Inside the toolkit: what it asks of the X server itself, beyond what Qt asks: whether there is one to
+// connect to, before Qt starts, and the frame a window manager will put around a window, over Qt's own
+// connection, before the window is shown. Over libxcb (frame.cpp, connection.cpp) where the build has
+// it; elsewhere none.cpp, which asks nothing: no X server is looked for before Qt starts, and no
+// window's frame is known before it shows.
 #pragma once
 
 #include <QMarginsF>
