@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/forms/fonts.h"
 #include "ui/main/form1.h"
 #include "ui/toolkit/program.h"
 
@@ -154,7 +155,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    ulmero::toolkit::Application application(argc, argv, ULMERO_APP_ID);
+    ulmero::toolkit::Application application(argc, argv, ULMERO_APP_ID, ulmero::forms::kFontStandIns);
     form1 = std::make_unique<ulmero::Form1>();
     form1->Show();
     QWidget* window = form1->Window().Widget();

@@ -11,16 +11,15 @@ namespace {
 enum class Op { Add, Subtract, Multiply, Divide };
 enum class Width { Single, Double };
 
-// A constant keeps the width it is stored in; a step widens it exactly to double.
+// A constant keeps the width it is stored in, single or double; a step widens it exactly to double.
 struct Constant {
     double value;
-    Width width;
 };
 constexpr Constant Single(float value) {
-    return {value, Width::Single};
+    return {value};
 }
 constexpr Constant Double(double value) {
-    return {value, Width::Double};
+    return {value};
 }
 
 // The running value is always the left operand: Subtract is value - constant, Divide value / constant.

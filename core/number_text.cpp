@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iconv.h>
+#include <iterator>
 #include <langinfo.h>
 #include <limits>
 #include <locale.h>
@@ -227,25 +228,6 @@ bool ReadUnbrokenDecimalNumber(std::string_view text, std::size_t start, double&
     return true;
 }
 
-constexpr std::size_t kRoom = 64;
-
-// What Write does, one character at a time, for any separator: for an empty one, and one too long for
-// a text of kRoom characters, which no locale has.
-std::string WriteWithAnySeparator(double value, int digits, bool lead, std::string_view separator) {
-    char buffer[32];
-    const char* const last =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits).ptr;
-    std::string text(lead ? " " : "");
-    for (const char* p = buffer; p != last; ++p) {
-        if (*p == '.') {
-            text += separator;
-        } else {
-            text += *p == 'e' ? 'E' : *p;
-        }
-    }
-    return text;
-}
-
 std::string Write(double value, int digits, bool padded, std::string_view separator) {
     if (value == 0) {
         value = 0; // negative zero is written as zero
@@ -259,14 +241,10 @@ std::string Write(double value, int digits, bool padded, std::string_view separa
     }
     // The text is put together in place and copied into the string once: this runs for every
     // conversion. std::to_chars writes at most 24 characters here ("-1.23456789012345e-308").
-    constexpr std::size_t kLongest = 24;
-    if (separator.empty() || 1 + kLongest + separator.size() > kRoom) {
-        return WriteWithAnySeparator(value, digits, lead, separator);
-    }
-    char text[kRoom];
+    char text[1 + 24];
     text[0] = ' ';
     char* const first = text + (lead ? 1 : 0);
-    char* last = std::to_chars(first, text + kRoom, value, std::chars_format::general, digits).ptr;
+    char* const last = std::to_chars(first, std::end(text), value, std::chars_format::general, digits).ptr;
     // An exponent, when there is one, ends the text: "e+07", "e-324".
     const std::ptrdiff_t length = last - first;
     for (std::ptrdiff_t e : {length - 4, length - 5}) {
@@ -274,17 +252,19 @@ std::string Write(double value, int digits, bool padded, std::string_view separa
             first[e] = 'E';
         }
     }
-    if (separator != ".") {
-        char* const point = std::find(first, last, '.');
-        if (point != last && separator.size() == 1) {
-            *point = separator[0];
-        } else if (point != last) { // a longer separator: move what follows the point to make room
-            std::copy_backward(point + 1, last, last + separator.size() - 1);
-            last += separator.size() - 1;
-            std::copy(separator.begin(), separator.end(), point);
-        }
+    char* const point = std::find(first, last, '.');
+    if (point == last || separator == ".") {
+        return std::string(text, last);
     }
-    return std::string(text, last);
+    if (separator.size() == 1) {
+        *point = separator[0];
+        return std::string(text, last);
+    }
+    // A separator of several bytes (a character beyond ASCII), or of none: written around it.
+    std::string written;
+    written.reserve(static_cast<std::size_t>(last - text) - 1 + separator.size());
+    written.append(text, point).append(separator).append(point + 1, last);
+    return written;
 }
 
 // The text `bytes`, written in the charset `codeset`, in UTF-8, which is what the window shows; empty
@@ -340,6 +320,9 @@ double ParseNumber(std::string_view text) {
 }
 
 float StoreAsSingle(double value) {
+    // A double beyond the range of float converts to float with undefined behaviour in C++ (not to an
+    // infinity: that is IEEE arithmetic, which the language does not promise), so those values are
+    // rounded here, as round-to-nearest rounds them. Every other value, NaN included, converts as it is.
     constexpr double kLargest = std::numeric_limits<float>::max();
     // Halfway between the largest single and 2^128, where round-to-nearest gives the infinity.
     constexpr double kOverflow = 0x1.ffffffp127;

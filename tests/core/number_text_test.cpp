@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -94,6 +95,9 @@ TEST(TextStyles, TakeAMultiByteSeparatorWhole) {
     EXPECT_EQ("-0\u066b1", LocaleDouble(-0.1, kArabicSeparator));
     EXPECT_EQ("1\u066b5E+15", LocaleDouble(1.5e15, kArabicSeparator));
     EXPECT_EQ("2", LocaleDouble(2, kArabicSeparator));
+    // However long: the text is written around it.
+    const std::string longSeparator(100, '#');
+    EXPECT_EQ("-1" + longSeparator + "23456789012345E+300", LocaleDouble(-1.23456789012345e+300, longSeparator));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The contrast arithmetic behind the colour rule: WCAG's ratio, and the nearest colour of a hue that
 // reads against another.
-#include "ui/toolkit/contrast.h"
+#include "ui/toolkit/colours/contrast.h"
 
 #include <gtest/gtest.h>
 

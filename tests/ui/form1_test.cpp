@@ -25,8 +25,9 @@
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/layout.h"
 #include "tests/ui/test_main.h"
+#include "ui/forms/fonts.h"
 #include "ui/main/form1.h"
-#include "ui/toolkit/contrast.h"
+#include "ui/toolkit/colours/contrast.h"
 #include "ui/toolkit/window.h"
 
 namespace {
@@ -687,7 +688,8 @@ void Form1Test::screenReaderNames() {
 void Form1Test::closingEndsTheProgram() {
     // A window that was never shown does not keep the program running; closing runs nothing of the
     // program's own, so the fields keep their texts.
-    ulmero::toolkit::Window hidden({"Hidden", "Hidden", "", 1500, 1500, ulmero::toolkit::kSystemButtonFace});
+    ulmero::toolkit::Window hidden(
+        {"Hidden", "Hidden", "", 1500, 1500, ulmero::toolkit::kSystemButtonFace, ulmero::forms::kFormFont});
     QTest::keyClicks(Field("Text1"), "10");
     QWidget* window = form_->Window().Widget();
     QTimer::singleShot(0, window, &QWidget::close);

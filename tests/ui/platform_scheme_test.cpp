@@ -31,7 +31,7 @@
 #include "tests/ui/layout.h"
 #include "tests/ui/test_main.h"
 #include "ui/main/form1.h"
-#include "ui/toolkit/contrast.h"
+#include "ui/toolkit/colours/contrast.h"
 #include "ui/toolkit/window.h"
 #include "x_server.h"
 

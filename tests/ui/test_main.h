@@ -6,11 +6,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "ui/forms/fonts.h"
 #include "ui/toolkit/program.h"
 
 #define ULMERO_TEST_MAIN(TestObject)                                                                                   \
     int main(int argc, char* argv[]) {                                                                                 \
-        ulmero::toolkit::Application application(argc, argv, ULMERO_APP_ID);                                           \
+        ulmero::toolkit::Application application(argc, argv, ULMERO_APP_ID, ulmero::forms::kFontStandIns);             \
         QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         QTEST_DISABLE_KEYPAD_NAVIGATION                                                                                \
         TestObject test;                                                                                               \

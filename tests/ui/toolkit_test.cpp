@@ -17,7 +17,8 @@
 
 #include "driving.h"
 #include "tests/ui/test_main.h"
-#include "ui/toolkit/accessible.h"
+#include "ui/forms/fonts.h"
+#include "ui/toolkit/accessibility/accessible.h"
 #include "ui/toolkit/program.h"
 #include "ui/toolkit/window.h"
 
@@ -30,7 +31,8 @@ constexpr WindowDesign kSmall{.name = "Small",
                               .icon = "",
                               .clientWidth = 3000,
                               .clientHeight = 1500,
-                              .background = kSystemButtonFace};
+                              .background = kSystemButtonFace,
+                              .font = ulmero::forms::kFormFont};
 
 using driving::Watchdog;
 
@@ -269,7 +271,7 @@ void ToolkitTest::lineEditsTellTheirWholeText() {
 void ToolkitTest::lineEditsSelectAndEditForScreenReaders() {
     Window window(kSmall);
     window.AddTextField(
-        {"Text1", {0, 0, 3000, 285}, kSystemWindowBackground, kSystemWindowText, std::nullopt, "Centimeters, result"});
+        {"Text1", {0, 0, 3000, 285}, kSystemWindowBackground, kSystemWindowText, "Centimeters, result"});
     ShowActive(window.Widget());
     QLineEdit* field = window.Widget()->findChild<QLineEdit*>("Text1");
     window.SetText("Text1", "12.5");
@@ -374,19 +376,18 @@ void ToolkitTest::focusIsToldBeforeTheSelection() {
     QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
 }
 
-// A field that announces its text makes screen readers hear each non-empty text the program writes into
-// it, again when it repeats: a notification of that name shows, which itself shows nothing and takes no
+// A result field makes screen readers hear each non-empty text the program writes into it, again when it
+// repeats: a notification of that name shows, which itself shows nothing and takes no
 // focus. Other fields announce nothing, and neither does emptying it.
 void ToolkitTest::fieldsThatAnnounceTheirText() {
     Window window(kSmall);
     window.AddTextField({"Text1", {0, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
-    window.AddTextField({"Text2",
-                         {0, 300, 1215, 285},
-                         kSystemWindowBackground,
-                         kSystemWindowText,
-                         std::nullopt,
-                         "Inches, result",
-                         true});
+    window.AddTextField({.name = "Text2",
+                         .rect = {0, 300, 1215, 285},
+                         .background = kSystemWindowBackground,
+                         .text = kSystemWindowText,
+                         .accessibleName = "Inches, result",
+                         .result = true});
     window.SetTabIndexes(std::vector<TabStop>{{"Text1", 0}, {"Text2", 1}});
     ShowActive(window.Widget());
     QWidget* notification = nullptr;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/about/form2.h"
 
+#include "ui/forms/fonts.h"
+#include "ui/forms/placement.h"
 #include "ui/toolkit/design.h"
-#include "ui/toolkit/placement.h"
 
 namespace ulmero {
 
@@ -20,6 +21,7 @@ constexpr toolkit::WindowDesign kForm2{
     .clientWidth = 7515,
     .clientHeight = 2085,
     .background = kSystemButtonFace,
+    .font = forms::kFormFont,
     .minimiseButton = false,
     .maximiseButton = false,
     .readOnOpening = true,
@@ -43,11 +45,11 @@ Form2::Form2() = default;
 Form2::~Form2() = default;
 
 void Form2::Open() {
-    Reach().Show();
+    GetOrMake().Show();
 }
 
 void Form2::SetLabel1(std::string_view text) {
-    Reach().SetCaption({"Label1"}, text);
+    GetOrMake().SetCaption({"Label1"}, text);
 }
 
 Form2::State Form2::CurrentState() const {
@@ -57,7 +59,7 @@ Form2::State Form2::CurrentState() const {
     return window_->IsShown() ? State::Shown : State::Hidden;
 }
 
-toolkit::Window& Form2::Reach() {
+toolkit::Window& Form2::GetOrMake() {
     if (window_ == nullptr) {
         window_ = std::make_unique<toolkit::Window>(kForm2);
         window_->AddLabel(kLabel1);
@@ -70,9 +72,8 @@ toolkit::Window& Form2::Reach() {
     return *window_;
 }
 
-// Each new About window is centred on the screen, as the main window is at start.
 void Form2::Load() {
-    toolkit::CentreOnScreen(*window_);
+    forms::CentreOnScreen(*window_);
 }
 
 } // namespace ulmero

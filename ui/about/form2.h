@@ -10,7 +10,8 @@
 namespace ulmero {
 
 // The two About texts, one paragraph each. The English one is the window's own; the Portuguese switch
-// writes the other. (The English first sentence runs into the second without a space.)
+// writes the other. They are the program's own texts, to stay exactly as written: the English first
+// sentence runs into the second without a space, and "feets" and "complains" are spelt so on purpose.
 inline constexpr std::string_view kEnglishAboutText =
     "Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil."
     "This program was made to simplify the communication between U.S. and the other countries that do not "
@@ -57,7 +58,7 @@ class Form2 {
     toolkit::Window* Window() const { return window_.get(); }
 
   private:
-    toolkit::Window& Reach();
+    toolkit::Window& GetOrMake();
     void Load();
 
     std::unique_ptr<toolkit::Window> window_;

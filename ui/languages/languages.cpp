@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/languages/languages.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -14,82 +13,83 @@ namespace {
 
 using toolkit::ControlName;
 
-// What the English switch does to a control: writes back its design caption, the English caption that
-// Form1 is made with, or leaves it as it stands.
-enum class English { WritesDesignCaption, Keeps };
-constexpr English kDesign = English::WritesDesignCaption;
-constexpr English kKept = English::Keeps;
+// What the English switch does to a control's caption: writes back its design caption, the English
+// caption that Form1 is made with, or leaves the caption as it stands.
+enum class English { WritesDesignCaption, LeavesCaption };
 
-// What the Portuguese switch writes into a control; none: it leaves the control as it stands.
-using Writes = std::optional<std::string_view>;
-constexpr Writes kKeeps = std::nullopt;
+// What the Portuguese switch writes into a control's caption: a text, or kLeavesCaption, nothing: it
+// leaves the caption as it stands.
+using Portuguese = std::optional<std::string_view>;
+constexpr Portuguese kLeavesCaption = std::nullopt;
 
 struct CaptionRow {
     ControlName control;
     English english;
-    Writes portuguese;
+    Portuguese portuguese;
 };
 
 // clang-format off
 
 // The captions of the eight panels, from top to bottom; within a panel row 1, row 2, the erase button.
-// A caption that a switch keeps reads the same in both languages, so the panels always show one column
-// whole.
+// A caption that a switch leaves reads the same in both languages, so the panels always show one column
+// whole. "kilometros", "Kilometros", "celsos", "Celsos" and "farenheit" are the program's own spellings,
+// on purpose: they stay as written, and are not to be corrected.
 constexpr CaptionRow kCaptions[] = {
-//   control           English switch    Portuguese switch writes
+//   control           English switch                Portuguese switch writes
     // 1 inches/centimeters
-    {{"Label1"},       kDesign,          "Polegadas"},
-    {{"Command15"},    kDesign,          "Converter para centímetros"},
-    {{"Label2", 0},    kDesign,          "Centímetros"},
-    {{"Command1", 1},  kDesign,          "Converter para polegadas"},
-    {{"Command2"},     kDesign,          "Apagar Campos"},
+    {{"Label1"},       English::WritesDesignCaption, "Polegadas"},
+    {{"Command15"},    English::WritesDesignCaption, "Converter para centímetros"},
+    {{"Label2", 0},    English::WritesDesignCaption, "Centímetros"},
+    {{"Command1", 1},  English::WritesDesignCaption, "Converter para polegadas"},
+    {{"Command2"},     English::WritesDesignCaption, "Apagar Campos"},
     // 2 miles/kilometers
-    {{"Label3", 0},    kDesign,          "Milhas"},
-    {{"Command4"},     kDesign,          "Converter para kilometros"},
-    {{"Label4"},       kDesign,          "Kilometros"},
-    {{"Command5"},     kDesign,          "Converter para milhas"},
-    {{"Command3"},     kDesign,          "Apagar Campos"},
+    {{"Label3", 0},    English::WritesDesignCaption, "Milhas"},
+    {{"Command4"},     English::WritesDesignCaption, "Converter para kilometros"},
+    {{"Label4"},       English::WritesDesignCaption, "Kilometros"},
+    {{"Command5"},     English::WritesDesignCaption, "Converter para milhas"},
+    {{"Command3"},     English::WritesDesignCaption, "Apagar Campos"},
     // 3 inches/meters
-    {{"Label12"},      kDesign,          "Polegadas"},
-    {{"Command20"},    kDesign,          "Converter para metros"},
-    {{"Label13"},      kDesign,          "Metros"},
-    {{"Command21"},    kDesign,          "Converter para polegadas"},
-    {{"Command19"},    kDesign,          "Apagar Campos"},
+    {{"Label12"},      English::WritesDesignCaption, "Polegadas"},
+    {{"Command20"},    English::WritesDesignCaption, "Converter para metros"},
+    {{"Label13"},      English::WritesDesignCaption, "Metros"},
+    {{"Command21"},    English::WritesDesignCaption, "Converter para polegadas"},
+    {{"Command19"},    English::WritesDesignCaption, "Apagar Campos"},
     // 4 feet/centimeters
-    {{"Label5"},       kDesign,          "Pés"},
-    {{"Command7"},     kDesign,          "Converter para centímetros"},
-    {{"Label2", 1},    kDesign,          "Centímetros"},
-    {{"Command8"},     kDesign,          "Converter para pés"},
-    {{"Command6"},     kDesign,          "Apagar Campos"},
+    {{"Label5"},       English::WritesDesignCaption, "Pés"},
+    {{"Command7"},     English::WritesDesignCaption, "Converter para centímetros"},
+    {{"Label2", 1},    English::WritesDesignCaption, "Centímetros"},
+    {{"Command8"},     English::WritesDesignCaption, "Converter para pés"},
+    {{"Command6"},     English::WritesDesignCaption, "Apagar Campos"},
     // 5 pounds/kilos
-    {{"Label8"},       kDesign,          "Libras"},
-    {{"Command13"},    kDesign,          "Converter para kilos"},
-    {{"Label9"},       kDesign,          "Kilos"},
-    {{"Command14"},    kDesign,          "Converter para libras"},
-    {{"Command12"},    kDesign,          "Apagar Campos"},
+    {{"Label8"},       English::WritesDesignCaption, "Libras"},
+    {{"Command13"},    English::WritesDesignCaption, "Converter para kilos"},
+    {{"Label9"},       English::WritesDesignCaption, "Kilos"},
+    {{"Command14"},    English::WritesDesignCaption, "Converter para libras"},
+    {{"Command12"},    English::WritesDesignCaption, "Apagar Campos"},
     // 6 Fahrenheit/Celsius
-    {{"Label6"},       kKept,            kKeeps /* "Farenheit" */},
-    {{"Command10"},    kDesign,          "Converter para celsos"},
-    {{"Label7"},       kDesign,          "Celsos"},
-    {{"Command11"},    kDesign,          "Converter para farenheit"},
-    {{"Command9"},     kDesign,          "Apagar Campos"},
+    {{"Label6"},       English::LeavesCaption,       kLeavesCaption /* "Farenheit" */},
+    {{"Command10"},    English::WritesDesignCaption, "Converter para celsos"},
+    {{"Label7"},       English::WritesDesignCaption, "Celsos"},
+    {{"Command11"},    English::WritesDesignCaption, "Converter para farenheit"},
+    {{"Command9"},     English::WritesDesignCaption, "Apagar Campos"},
     // 7 Celsius/Kelvin
-    {{"Label10"},      kDesign,          "Celsos"},
-    {{"Command17"},    kDesign,          "Converter para kelvin"},
-    {{"Label11"},      kDesign,          kKeeps /* "Kelvin" */},
-    {{"Command18"},    kDesign,          "Converter para celsos"},
-    {{"Command16"},    kDesign,          "Apagar Campos"},
+    {{"Label10"},      English::WritesDesignCaption, "Celsos"},
+    {{"Command17"},    English::WritesDesignCaption, "Converter para kelvin"},
+    {{"Label11"},      English::WritesDesignCaption, kLeavesCaption /* "Kelvin" */},
+    {{"Command18"},    English::WritesDesignCaption, "Converter para celsos"},
+    {{"Command16"},    English::WritesDesignCaption, "Apagar Campos"},
     // 8 yards/meters
-    {{"Label14"},      kDesign,          "Jardas"},
-    {{"Command23"},    kDesign,          "Converter para metros"},
-    {{"Label15"},      kDesign,          "Metros"},
-    {{"Command24"},    kDesign,          "Converter para jardas"},
-    {{"Command22"},    kDesign,          "Apagar Campos"},
+    {{"Label14"},      English::WritesDesignCaption, "Jardas"},
+    {{"Command23"},    English::WritesDesignCaption, "Converter para metros"},
+    {{"Label15"},      English::WritesDesignCaption, "Metros"},
+    {{"Command24"},    English::WritesDesignCaption, "Converter para jardas"},
+    {{"Command22"},    English::WritesDesignCaption, "Apagar Campos"},
 };
 
 // What screen readers call the controls whose captions do not say what they are: each result field
 // its unit, each erase button the panel it empties. The English switch gives back the names Form1 is
-// made with; the Portuguese names follow the Portuguese captions.
+// made with; the Portuguese names follow the Portuguese captions, spellings included: "Kilometros",
+// "Celsos" and "Farenheit", in either case, are the program's own, on purpose, and stay as written.
 struct NameRow {
     ControlName control;
     std::string_view portuguese;
@@ -133,17 +133,12 @@ constexpr NameRow kNames[] = {
 
 // clang-format on
 
-static_assert(std::size(kCaptions) == 40);
-static_assert(std::ranges::count(kCaptions, kDesign, &CaptionRow::english) == 39); // all but Label6
-static_assert(std::ranges::count_if(kCaptions, [](const CaptionRow& row) { return row.portuguese.has_value(); }) ==
-              38); // all but Label6 and Label11
-
 } // namespace
 
 // Every write comes before the message, so the new captions are in place when it opens.
 void EnglishSwitch(toolkit::Window& form1) {
     for (const CaptionRow& row : kCaptions) {
-        if (row.english == kDesign) {
+        if (row.english == English::WritesDesignCaption) {
             form1.SetCaption(row.control, form1.DesignCaption(row.control));
         }
     }

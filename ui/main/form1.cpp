@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "ui/forms/fonts.h"
+#include "ui/forms/placement.h"
 #include "ui/languages/languages.h"
 #include "ui/toolkit/design.h"
-#include "ui/toolkit/placement.h"
 #include "ui/toolkit/program.h"
 
 namespace ulmero {
@@ -36,7 +37,6 @@ constexpr Colour kBlack = Colour::Bgr(0x00000000).StandsFor(toolkit::ColourRole:
 constexpr Colour kLightGrey = Colour::Bgr(0x00C0C0C0);
 constexpr Colour kRed = Colour::Bgr(0x000000FF);
 constexpr Colour kBlue = Colour::Bgr(0x00C00000);
-constexpr std::optional<Font> kWindowFont;
 
 constexpr toolkit::WindowDesign kForm1{
     .name = "Form1",
@@ -45,6 +45,7 @@ constexpr toolkit::WindowDesign kForm1{
     .clientWidth = 11595,
     .clientHeight = 8070,
     .background = kSystemButtonFace,
+    .font = forms::kFormFont,
 };
 
 // clang-format off
@@ -53,6 +54,9 @@ constexpr toolkit::WindowDesign kForm1{
 // row reads input field, unit label, (erase button,) convert button, result field. The field numbers do
 // not follow the panels. Screen readers call the input field by its unit label and the result field by
 // the unit of its result, and hear each result as it comes.
+//
+// "Feets" and "Farenheit", in the captions and in the names for screen readers, are the program's own
+// spellings, on purpose: they stay as written, and are not to be corrected.
 struct PanelRow {
     int top;
     std::string_view input;
@@ -94,7 +98,8 @@ constexpr PanelRow kPanels[] = {
 };
 
 // One erase button to a panel, from top to bottom, its top at the panel's row 1, its height spanning both
-// rows. All have the same design caption; screen readers call each by the panel it empties.
+// rows. All have the same design caption; screen readers call each by the panel it empties, with the
+// captions' spellings: "feets" and "farenheit" are the program's own, on purpose, and stay as written.
 struct EraseRow {
     ControlName button;
     std::string_view caption;
@@ -117,7 +122,9 @@ constexpr EraseRow kEraseButtons[] = {
     {{"Command22"},  kEraseFields,   "Erase fields, yards and meters",          6960, {"Text31", "Text32", "Text30", "Text29"}},
 };
 
-// The controls of a column share their left edge, size, colours and font, but for the exceptions below.
+// The controls of a column share their left edge, size and colours, but where kColumnOverrides says
+// otherwise. The unit labels are written in kUnitLabelFont, every other control of the panels in the
+// window's font.
 enum class Column { InputField, UnitLabel, EraseButton, ConvertButton, ResultField };
 
 struct ColumnRow {
@@ -127,20 +134,21 @@ struct ColumnRow {
     int height;
     Colour background;
     Colour text;
-    std::optional<Font> font;
 };
 
 constexpr ColumnRow kColumns[] = {
-//   column                  left  width  height  background                text                     font
-    {Column::InputField,     480,  1215,  285,    kSystemWindowBackground,  kSystemWindowText,       kWindowFont},
-    {Column::UnitLabel,      1800, 1215,  255,    kSystemButtonFace,        kSystemButtonText,       Font{"MS Sans Serif", 9.75, 400}},
-    {Column::EraseButton,    3000, 855,   735,    kSystemButtonFace,        kSystemButtonText,       kWindowFont},
-    {Column::ConvertButton,  3960, 2175,  255,    kSystemButtonFace,        kSystemButtonText,       kWindowFont},
-    {Column::ResultField,    6240, 1215,  285,    kLightGrey,               kRed,                    kWindowFont},
+//   column                  left  width  height  background                text
+    {Column::InputField,     480,  1215,  285,    kSystemWindowBackground,  kSystemWindowText},
+    {Column::UnitLabel,      1800, 1215,  255,    kSystemButtonFace,        kSystemButtonText},
+    {Column::EraseButton,    3000, 855,   735,    kSystemButtonFace,        kSystemButtonText},
+    {Column::ConvertButton,  3960, 2175,  255,    kSystemButtonFace,        kSystemButtonText},
+    {Column::ResultField,    6240, 1215,  285,    kLightGrey,               kRed},
 };
 
+constexpr Font kUnitLabelFont{"MS Sans Serif", 9.75, 400};
+
 // Where a control differs from its column (0 and none: as the column).
-struct Exception {
+struct ColumnOverride {
     ControlName control;
     int width = 0;
     int height = 0;
@@ -148,7 +156,7 @@ struct Exception {
     std::optional<Colour> text = std::nullopt;
 };
 
-constexpr Exception kExceptions[] = {
+constexpr ColumnOverride kColumnOverrides[] = {
     {.control = {"Label1"},  .width = 1425, .height = 435},
     {.control = {"Label14"}, .width = 975},
     {.control = {"Label15"}, .width = 975},
@@ -241,7 +249,7 @@ void RunPortugueseSwitch(Form1& form1) {
 void RunEnglishSwitch(Form1& form1) {
     EnglishSwitch(form1.Window());
 }
-void EndTheProgram(Form1& /*form1*/) {
+void Exit(Form1& /*form1*/) {
     toolkit::EndProgram(); // at once, every window with it, no question
 }
 void OpenAbout(Form1& form1) {
@@ -249,55 +257,60 @@ void OpenAbout(Form1& form1) {
 }
 
 using Click = void (*)(Form1&);
-constexpr Click kOpensItsSubmenu = nullptr;
-constexpr std::string_view kMenuBar;
-constexpr char kNoAccessKey = '\0';
 
-// The menu bar, in display order: the menus and entries, each with the menu it is in. "&" marks the
+// What a row of the menu bar's table adds: a menu, which opens a menu of its own, or an entry, which
+// runs its Click.
+enum class Kind { Menu, Entry };
+
+// Where a menu or entry is: in the menu bar, or in the menu of a row above it, by that row's name.
+struct Place {
+    bool menuBar;
+    std::string_view menu;
+};
+constexpr Place kMenuBar{true, {}};
+constexpr Place In(std::string_view menu) {
+    return {false, menu};
+}
+
+// The menu bar, in display order: the menus and entries, each with the place it is in. "&" marks the
 // access key. No entry has a shortcut key or a check mark, and there are no separators. The menus never
 // change, under either language.
 struct MenuRow {
+    Kind kind;
     ControlName control;
     std::string_view caption;
-    char accessKey;
-    std::string_view place;
-    Click click;
+    Place place;
+    Click click; // an entry's; a menu has none
 };
 
 // clang-format off
 constexpr MenuRow kMenus[] = {
-//   menu control   caption               access key     place       Click does
-    {{"File"},      "&File",              'F',           kMenuBar,   kOpensItsSubmenu},
-    {{"Erase", 0},  "&Erase all fields",  'E',           "File",     EraseAllFields},
-    {{"Lang", 1},   "&Languages",         'L',           "File",     kOpensItsSubmenu},
-    {{"Port", 0},   "Português",          kNoAccessKey,  "Lang",     RunPortugueseSwitch},
-    {{"Eng", 2},    "English",            kNoAccessKey,  "Lang",     RunEnglishSwitch},
-    {{"Exit", 2},   "Exit",               kNoAccessKey,  "File",     EndTheProgram},
-    {{"Help"},      "&Help",              'H',           kMenuBar,   kOpensItsSubmenu},
-    {{"About", 0},  "&About",             'A',           "Help",     OpenAbout},
+//   kind          menu control   caption               place          Click does
+    {Kind::Menu,   {"File"},      "&File",              kMenuBar,      nullptr},
+    {Kind::Entry,  {"Erase", 0},  "&Erase all fields",  In("File"),    EraseAllFields},
+    {Kind::Menu,   {"Lang", 1},   "&Languages",         In("File"),    nullptr},
+    {Kind::Entry,  {"Port", 0},   "Português",          In("Lang"),    RunPortugueseSwitch},
+    {Kind::Entry,  {"Eng", 2},    "English",            In("Lang"),    RunEnglishSwitch},
+    {Kind::Entry,  {"Exit", 2},   "Exit",               In("File"),    Exit},
+    {Kind::Menu,   {"Help"},      "&Help",              kMenuBar,      nullptr},
+    {Kind::Entry,  {"About", 0},  "&About",             In("Help"),    OpenAbout},
 };
 // clang-format on
 
-// The access key of each row is the letter its caption marks with "&".
-constexpr bool AccessKeysMatchCaptions() {
-    for (const MenuRow& row : kMenus) {
-        const std::size_t mark = row.caption.find('&');
-        const char marked = mark == std::string_view::npos ? kNoAccessKey : row.caption[mark + 1];
-        if (marked != row.accessKey) {
-            return false;
-        }
-    }
-    return true;
+// Each entry has a Click, and no menu has one.
+constexpr bool ClicksOfEntriesOnly() {
+    return std::ranges::all_of(kMenus,
+                               [](const MenuRow& row) { return (row.kind == Kind::Entry) == (row.click != nullptr); });
 }
-static_assert(AccessKeysMatchCaptions());
+static_assert(ClicksOfEntriesOnly());
 
-// Each entry is in the menu bar or in a menu of a row above it.
+// Each row is in the menu bar or in a menu of a row above it.
 constexpr bool PlacesComeFirst() {
     for (std::size_t row = 0; row < std::size(kMenus); ++row) {
-        bool placed = kMenus[row].place == kMenuBar;
+        bool placed = kMenus[row].place.menuBar;
         for (std::size_t above = 0; above < row; ++above) {
-            placed = placed ||
-                     (kMenus[above].click == kOpensItsSubmenu && kMenus[above].control.Name() == kMenus[row].place);
+            placed =
+                placed || (kMenus[above].kind == Kind::Menu && kMenus[above].control.Name() == kMenus[row].place.menu);
         }
         if (!placed) {
             return false;
@@ -319,27 +332,26 @@ constexpr bool EveryTabIndexOnce() {
 }
 static_assert(std::size(kTabIndexes) == 74 && EveryTabIndexOnce());
 
-// A control's place and look: its column's, with its exceptions applied.
+// A control's place and look: its column's, with its overrides applied.
 struct Look {
     Rect rect;
     Colour background;
     Colour text;
-    std::optional<Font> font;
 };
 
 constexpr Look LookOf(ControlName control, Column column, int top) {
-    Look look{{0, top, 0, 0}, kSystemButtonFace, kSystemButtonText, kWindowFont};
+    Look look{{0, top, 0, 0}, kSystemButtonFace, kSystemButtonText};
     for (const ColumnRow& row : kColumns) {
         if (row.column == column) {
-            look = {{row.left, top, row.width, row.height}, row.background, row.text, row.font};
+            look = {{row.left, top, row.width, row.height}, row.background, row.text};
         }
     }
-    for (const Exception& exception : kExceptions) {
-        if (exception.control == control) {
-            look.rect.width = exception.width != 0 ? exception.width : look.rect.width;
-            look.rect.height = exception.height != 0 ? exception.height : look.rect.height;
-            look.background = exception.background.value_or(look.background);
-            look.text = exception.text.value_or(look.text);
+    for (const ColumnOverride& overriding : kColumnOverrides) {
+        if (overriding.control == control) {
+            look.rect.width = overriding.width != 0 ? overriding.width : look.rect.width;
+            look.rect.height = overriding.height != 0 ? overriding.height : look.rect.height;
+            look.background = overriding.background.value_or(look.background);
+            look.text = overriding.text.value_or(look.text);
         }
     }
     return look;
@@ -350,16 +362,15 @@ constexpr Look LookOf(ControlName control, Column column, int top) {
 Form1::Form1() : window_(kForm1) {
     for (const PanelRow& row : kPanels) {
         const Look input = LookOf(row.input, Column::InputField, row.top);
-        window_.AddTextField({row.input, input.rect, input.background, input.text, input.font});
+        window_.AddTextField({row.input, input.rect, input.background, input.text});
 
         const Look label = LookOf(row.unitLabel, Column::UnitLabel, row.top);
-        window_.AddLabel({row.unitLabel, label.rect, row.unitCaption, label.text, label.background,
-                          label.font.value_or(toolkit::kDefaultFont)});
+        window_.AddLabel({row.unitLabel, label.rect, row.unitCaption, label.text, label.background, kUnitLabelFont});
         window_.SetBuddy(row.unitLabel, row.input);
 
         const Look convert = LookOf(row.convertButton, Column::ConvertButton, row.top);
         window_.AddButton(
-            {row.convertButton, convert.rect, row.convertCaption, convert.background, convert.text, convert.font},
+            {row.convertButton, convert.rect, row.convertCaption, convert.background, convert.text},
             [this, &row] { window_.SetText(row.result, Convert(row.conversion, window_.Text(row.input))); });
 
         const Look result = LookOf(row.result, Column::ResultField, row.top);
@@ -367,19 +378,16 @@ Form1::Form1() : window_(kForm1) {
                               .rect = result.rect,
                               .background = result.background,
                               .text = result.text,
-                              .font = result.font,
                               .accessibleName = row.resultName,
-                              .announcesItsText = true,
                               .result = true});
     }
     for (const EraseRow& row : kEraseButtons) {
         const Look erase = LookOf(row.button, Column::EraseButton, row.top);
-        window_.AddButton({row.button, erase.rect, row.caption, erase.background, erase.text, erase.font, row.name},
-                          [this, &row] {
-                              for (std::string_view field : row.fields) {
-                                  window_.SetText(field, "");
-                              }
-                          });
+        window_.AddButton({row.button, erase.rect, row.caption, erase.background, erase.text, row.name}, [this, &row] {
+            for (std::string_view field : row.fields) {
+                window_.SetText(field, "");
+            }
+        });
     }
     for (const toolkit::LineDesign& line : kLines) {
         window_.AddLine(line);
@@ -390,11 +398,10 @@ Form1::Form1() : window_(kForm1) {
 
     std::vector<std::pair<std::string_view, toolkit::Menu>> menus;
     for (const MenuRow& row : kMenus) {
-        const auto place = std::ranges::find(menus, row.place, [](const auto& menu) { return menu.first; });
-        if (row.click == kOpensItsSubmenu) {
-            menus.emplace_back(row.control.Name(), row.place == kMenuBar
-                                                       ? window_.AddMenu(row.control, row.caption)
-                                                       : place->second.AddMenu(row.control, row.caption));
+        const auto place = std::ranges::find(menus, row.place.menu, [](const auto& menu) { return menu.first; });
+        if (row.kind == Kind::Menu) {
+            menus.emplace_back(row.control.Name(), row.place.menuBar ? window_.AddMenu(row.control, row.caption)
+                                                                     : place->second.AddMenu(row.control, row.caption));
         } else {
             place->second.AddEntry(row.control, row.caption, [this, click = row.click] { click(*this); });
         }
@@ -406,11 +413,9 @@ void Form1::Show() {
     window_.ShowMaximised();
 }
 
-// Centres the window, still at its design size, on the screen. It then opens maximised, and this is
-// where the user gets it back on restoring it. On a screen smaller than the window an edge is negative,
-// and stays so.
+// The window opens maximised: where Load puts it is where the user gets it back on restoring it.
 void Form1::Load() {
-    toolkit::CentreOnScreen(window_);
+    forms::CentreOnScreen(window_);
 }
 
 } // namespace ulmero

@@ -92,11 +92,12 @@ struct Font {
     int weight; // 400 regular, 700 bold
 };
 
-// The font of text fields and buttons where a layout sets none. A fixed face rather than the desktop's,
-// so that every caption fits its button in either language (Liberation Sans where the face is missing:
-// "Converter para centímetros" is 134 pixels wide in it, against the 166 of Debian's DejaVu Sans 9 pt
-// and the 143 that a convert button has inside).
-inline constexpr Font kDefaultFont{"MS Sans Serif", 8, 400};
+// A face that layouts name, and a free face of nearly the same widths that stands in for it where the
+// machine lacks it.
+struct FontStandIn {
+    std::string_view face;
+    std::string_view standIn;
+};
 
 // A rectangle of the client area, in twips from its top-left corner.
 struct Rect {
@@ -115,6 +116,7 @@ struct WindowDesign {
     int clientWidth;       // twips, below the menu bar
     int clientHeight;
     Colour background;
+    Font font; // of its text fields and buttons (labels name their own)
     bool minimiseButton = true;
     bool maximiseButton = true;
     // Screen readers read out every text of the window each time it opens or comes to the front, as
@@ -122,31 +124,30 @@ struct WindowDesign {
     bool readOnOpening = false;
 };
 
-// A single-line text field with the ordinary border, editable, unlimited, its text aligned left.
+// A single-line text field with the ordinary border, editable, unlimited, its text aligned left, in the
+// window's font.
 struct TextFieldDesign {
     ControlName name;
     Rect rect;
     Colour background;
     Colour text;
-    std::optional<Font> font = std::nullopt; // none: the window's
     // What screen readers call the field; none: the label that is its buddy names it (Window::SetBuddy).
     std::string_view accessibleName = {};
-    // Screen readers hear each text the program writes into the field, wherever the focus is.
-    bool announcesItsText = false;
-    // A field the program writes results into: a number wider than the field shows shortened, never as
-    // a number of another magnitude, while the field does not have the focus.
+    // A field the program writes results into: screen readers hear each text the program writes into it,
+    // wherever the focus is; and while the field does not have the focus, a number wider than the field
+    // shows shortened, never as a number of another magnitude.
     bool result = false;
 };
 
-// A push button whose caption wraps at word boundaries when it is wider than the button.
+// A push button whose caption, in the window's font, wraps at word boundaries when it is wider than the
+// button.
 struct ButtonDesign {
     ControlName name;
     Rect rect;
     std::string_view caption;
     Colour face = kSystemButtonFace;
     Colour text = kSystemButtonText;
-    std::optional<Font> font = std::nullopt; // none: the window's
-    std::string_view accessibleName = {};    // what screen readers call it; none: its caption
+    std::string_view accessibleName = {}; // what screen readers call it; none: its caption
 };
 
 // A label: its text on an opaque background, aligned at the top. Labels never take the focus.

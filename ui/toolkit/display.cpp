@@ -4,13 +4,16 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "ui/toolkit/x11/x11.h"
 
 namespace ulmero::toolkit::detail {
 
@@ -61,9 +64,9 @@ std::vector<std::string_view> Platforms(int argc, char** argv) {
     return platforms;
 }
 
-// An X server at the display the xcb platform opens, whose connection is kept in `held`; what stands in
-// the way otherwise.
-std::string ReachX11(int argc, char** argv, std::shared_ptr<void>& held) {
+// Whether an X server is at the display the xcb platform opens (`reached`), its connection kept in `held`;
+// what stands in the way otherwise.
+std::string ReachX11(int argc, char** argv, bool& reached, std::shared_ptr<void>& held) {
     std::string display(Argument(argc, argv, "display"));
     if (display.empty()) {
         display = Environment("DISPLAY");
@@ -71,12 +74,13 @@ std::string ReachX11(int argc, char** argv, std::shared_ptr<void>& held) {
     if (display.empty()) {
         return "X11: DISPLAY is not set";
     }
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    if (xcb_connection_has_error(connection) == 0) {
-        held.reset(connection, [](void* open) { xcb_disconnect(static_cast<xcb_connection_t*>(open)); });
-    } else {
-        xcb_disconnect(connection);
+    std::optional<std::shared_ptr<void>> connection = x11::Connect(display);
+    if (!connection) {
+        reached = true; // the build cannot connect to X11 itself: Qt's to try
+        return {};
     }
+    held = std::move(*connection);
+    reached = held != nullptr;
     return "X11: cannot connect to \"" + display + "\"";
 }
 
@@ -123,8 +127,7 @@ DisplaySearch FindDisplay(int argc, char** argv) {
         std::string failure;
         std::string_view remedy;
         if (platform == "xcb") {
-            failure = ReachX11(argc, argv, search.connection);
-            reached = search.connection != nullptr;
+            failure = ReachX11(argc, argv, reached, search.connection);
             remedy = "DISPLAY to a running X server (ssh -X forwards one)";
         } else if (platform.starts_with("wayland")) {
             failure = ReachWayland(reached);

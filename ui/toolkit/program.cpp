@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/toolkit/program.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
@@ -11,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-#include "ui/toolkit/accessible.h"
+#include "ui/toolkit/accessibility/accessible.h"
 #include "ui/toolkit/design.h"
 #include "ui/toolkit/display.h"
 #include "ui/toolkit/widgets.h"
@@ -19,32 +18,6 @@
 namespace ulmero::toolkit {
 
 namespace {
-
-// Screen readers announce a window by its frame role and its title, and bring it to the front by giving
-// it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
-// focus a window whose controls take the focus. A window that is read out as it opens is a dialog to
-// them: they read its texts, and not only its title and the control with the focus.
-class WindowInterface final : public QAccessibleWidget {
-  public:
-    explicit WindowInterface(detail::TopLevel* window) : QAccessibleWidget(window, QAccessible::Window) {}
-
-    QAccessible::Role role() const override {
-        return static_cast<const detail::TopLevel*>(widget())->ReadOnOpening() ? QAccessible::Dialog
-                                                                               : QAccessible::Window;
-    }
-
-    QStringList actionNames() const override { return {setFocusAction()}; }
-    void doAction(const QString& actionName) override {
-        if (actionName == setFocusAction()) {
-            widget()->activateWindow(); // the focus stays on the control that had it
-        }
-    }
-};
-
-QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
-    auto* window = className == QLatin1String("QWidget") ? dynamic_cast<detail::TopLevel*>(object) : nullptr;
-    return window == nullptr ? nullptr : new WindowInterface(window);
-}
 
 QSize ScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -72,12 +45,16 @@ struct Application::Impl {
     QApplication application;
 };
 
-Application::Application(int& argc, char** argv, std::string_view desktopFileName)
+Application::Application(int& argc, char** argv, std::string_view desktopFileName,
+                         std::span<const FontStandIn> fontStandIns)
     : impl_(std::make_unique<Impl>(argc, argv)) {
     QGuiApplication::setDesktopFileName(detail::ToQString(desktopFileName));
-    QAccessible::installFactory(WindowAccessible);
     detail::InstallAccessibility();
-    detail::MapMissingFonts();
+    // Qt looks for a face itself before its substitutes, so a machine that has the face keeps it. (Asking
+    // the font database whether it has the face instead costs a full font match at start-up.)
+    for (const FontStandIn& font : fontStandIns) {
+        QFont::insertSubstitution(detail::ToQString(font.face), detail::ToQString(font.standIn));
+    }
 }
 
 Application::~Application() = default;

@@ -4,17 +4,20 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
+
+#include "ui/toolkit/design.h"
 
 namespace ulmero::toolkit {
 
 // The application, of which there is one, made before any window: it sets the menu entry that desktops
 // match the program's windows with (`desktopFileName`, without ".desktop"; the app id on Wayland), and
-// prepares once what every window relies on: the window role that screen readers announce, and free
-// stand-in faces for the fonts the layouts ask for where the machine lacks them.
+// prepares once what every window relies on: the window role that screen readers announce, and the
+// stand-in faces for the fonts the layouts ask for, used where the machine lacks them.
 class Application {
   public:
-    Application(int& argc, char** argv, std::string_view desktopFileName);
+    Application(int& argc, char** argv, std::string_view desktopFileName, std::span<const FontStandIn> fontStandIns);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -29,8 +32,9 @@ class Application {
 
 // The whole program: the application, then its first window (made, then shown by its Show()), then the
 // event loop until the program ends. Gives the exit status.
-template <class FirstWindow> int RunProgram(int argc, char* argv[], std::string_view desktopFileName) {
-    Application application(argc, argv, desktopFileName);
+template <class FirstWindow>
+int RunProgram(int argc, char* argv[], std::string_view desktopFileName, std::span<const FontStandIn> fontStandIns) {
+    Application application(argc, argv, desktopFileName, fontStandIns);
     FirstWindow window;
     window.Show();
     return application.Exec();

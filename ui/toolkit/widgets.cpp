@@ -24,23 +24,11 @@
 #include <string>
 #include <utility>
 
-#include "ui/toolkit/contrast.h"
+#include "ui/toolkit/colours/binder.h"
+#include "ui/toolkit/colours/contrast.h"
 #include "ui/toolkit/shown_number.h"
 
 namespace ulmero::toolkit::detail {
-
-namespace {
-
-Rgb ToRgb(const QColor& colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
-
-QColor ToQColor(Rgb colour) {
-    return {colour.red, colour.green, colour.blue};
-}
-
-} // namespace
 
 int Pixels(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -54,154 +42,11 @@ QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QPalette::ColorRole NaturalSlot(ColourRole role) {
-    switch (role) {
-    case ColourRole::WindowBackground:
-        return QPalette::Base;
-    case ColourRole::WindowText:
-        return QPalette::Text;
-    case ColourRole::ButtonFace:
-        return QPalette::Button;
-    case ColourRole::ButtonText:
-        return QPalette::ButtonText;
-    }
-    return QPalette::NoRole;
-}
-
-QColor Resolve(const Colour& colour, const QPalette& scheme) {
-    if (!colour.IsRole()) {
-        return {colour.Red(), colour.Green(), colour.Blue()};
-    }
-    return scheme.color(NaturalSlot(colour.Role()));
-}
-
 QFont ToQFont(const Font& font) {
     QFont result(ToQString(font.face));
     result.setPointSizeF(font.points);
     result.setWeight(static_cast<QFont::Weight>(font.weight));
     return result;
-}
-
-void MapMissingFonts() {
-    // Free faces of nearly the same widths: Liberation Sans has those of Arial, which are close to MS Sans
-    // Serif's, and Liberation Serif those of Times New Roman. Qt looks for a face itself before its
-    // substitutes, so a machine that has the face keeps it. (Asking the font database whether it has the
-    // face instead costs a full font match at start-up.)
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-}
-
-ColourBinder::ColourBinder(QObject* parent) : QObject(parent) {
-    qApp->installEventFilter(this);
-}
-
-void ColourBinder::Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour,
-                        std::optional<DrawnWith> drawnWith) {
-    if (colour.IsRole() && NaturalSlot(colour.Role()) == slot) {
-        return; // the widget's own palette has that colour there, and follows every change of it
-    }
-    if (colour.IsRole() || (drawnWith && !drawnWith->colour.IsRole())) {
-        drawnWith.reset(); // two role colours are the scheme's to match, two fixed ones the layout's
-    }
-    bindings_.push_back({widget, slot, colour, drawnWith});
-    Apply(bindings_.back());
-}
-
-bool ColourBinder::eventFilter(QObject* watched, QEvent* event) {
-    // Sent after every change of the application's palette: QApplication::setPalette, a new style, and
-    // the platform theme's changes of the scheme (a desktop turning dark).
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-        for (const Binding& binding : bindings_) {
-            Apply(binding);
-        }
-        for (const TextPair& pair : texts_) {
-            Apply(pair);
-        }
-    }
-    return false;
-}
-
-void ColourBinder::KeepReadableWithoutFocus(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background) {
-    texts_.push_back({widget, text, background});
-    Apply(texts_.back());
-}
-
-bool ColourBinder::IsBound(const QWidget* widget, QPalette::ColorRole slot) const {
-    return std::ranges::any_of(
-        bindings_, [&](const Binding& binding) { return binding.widget == widget && binding.slot == slot; });
-}
-
-void ColourBinder::Apply(const TextPair& pair) const {
-    if (pair.widget == nullptr) {
-        return;
-    }
-    // A bound colour is in the widget's palette already; the others are the scheme's, as Qt gives them
-    // to the widget's class (the widget's own palette holds what this set before the scheme changed).
-    QPalette palette = pair.widget->palette();
-    const QPalette scheme = QApplication::palette(pair.widget);
-    const auto shown = [&](QPalette::ColorGroup group, QPalette::ColorRole slot) {
-        return ToRgb(IsBound(pair.widget, slot) ? palette.color(group, slot) : scheme.color(group, slot));
-    };
-    const Rgb text = shown(QPalette::Inactive, pair.text);
-    const Rgb background = shown(QPalette::Inactive, pair.background);
-    const Rgb active = shown(QPalette::Active, pair.text);
-    const bool dimmedTooFar = ContrastRatio(text, background) < kTextContrast &&
-                              ContrastRatio(active, shown(QPalette::Active, pair.background)) >= kTextContrast;
-    const Rgb drawn = dimmedTooFar ? NearestReadable(active, background, kTextContrast) : text;
-    if (palette.color(QPalette::Inactive, pair.text) != ToQColor(drawn)) {
-        palette.setColor(QPalette::Inactive, pair.text, ToQColor(drawn));
-        pair.widget->setPalette(palette);
-    }
-}
-
-void ColourBinder::Apply(const Binding& binding) {
-    if (binding.widget == nullptr) {
-        return;
-    }
-    QPalette palette = binding.widget->palette();
-    if (binding.drawnWith) {
-        // Judged in the active group: the scheme as a window with the focus shows it. The inactive and
-        // disabled groups are the scheme's own dimmed variants of it, in which its own texts may read less
-        // well (a light scheme may grey the texts of a window without the focus): they take the active
-        // group's judgement with their own colours, and so dim as the scheme's own controls do.
-        const auto rgb = [](const QColor& colour) {
-            return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-                       static_cast<std::uint8_t>(colour.blue())};
-        };
-        const double ratio = binding.drawnWith->ratio;
-        const Candidates active = CandidatesIn(binding, QPalette::Active);
-        const Drawn drawn =
-            ReadableColour(rgb(active.fixed), active.standIn ? std::optional(rgb(*active.standIn)) : std::nullopt,
-                           rgb(active.against), ratio)
-                .drawn;
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            const Candidates candidates = CandidatesIn(binding, group);
-            QColor colour = candidates.fixed;
-            if (drawn == Drawn::StandIn) {
-                colour = *candidates.standIn;
-            } else if (drawn == Drawn::Adjusted) {
-                const Rgb adjusted = NearestReadable(rgb(candidates.fixed), rgb(candidates.against), ratio);
-                colour = QColor(adjusted.red, adjusted.green, adjusted.blue);
-            }
-            palette.setColor(group, binding.slot, colour);
-        }
-    } else {
-        palette.setColor(binding.slot, Resolve(binding.colour, QApplication::palette()));
-    }
-    binding.widget->setPalette(palette);
-}
-
-ColourBinder::Candidates ColourBinder::CandidatesIn(const Binding& binding, QPalette::ColorGroup group) {
-    // What the widget shows of a colour in a slot: a role left in its own slot comes from the palette
-    // Qt gives the widget's class, in each group; the others are bound, from the application's palette.
-    const QPalette scheme = QApplication::palette();
-    const QPalette own = QApplication::palette(binding.widget);
-    const auto shown = [&](const Colour& colour, QPalette::ColorRole slot) {
-        return colour.IsRole() && NaturalSlot(colour.Role()) == slot ? own.color(group, slot) : Resolve(colour, scheme);
-    };
-    const std::optional<ColourRole> standIn = binding.colour.StandIn();
-    return {Resolve(binding.colour, scheme), standIn ? std::optional(shown(*standIn, binding.slot)) : std::nullopt,
-            shown(binding.drawnWith->colour, binding.drawnWith->slot)};
 }
 
 void TopLevel::closeEvent(QCloseEvent* event) {
@@ -224,27 +69,27 @@ constexpr auto kAskAgainEvery = std::chrono::milliseconds(100);
 
 TopLevel::~TopLevel() {
     if (frameAsked_) {
-        StopWatchingFrame(*frameAsked_);
+        x11::StopWatchingFrame(*frameAsked_);
     }
 }
 
 void TopLevel::AskForFrame() {
-    frameAsked_ = AskWindowManagerForFrame(*this);
+    frameAsked_ = x11::AskWindowManagerForFrame(*this);
     if (frameAsked_) {
-        WatchFrame(*frameAsked_, this, [this] { FrameKnownLate(); });
+        x11::WatchFrame(*frameAsked_, this, [this] { FrameKnownLate(); });
     }
 }
 
-QMarginsF TopLevel::FrameToCome() {
+QMarginsF TopLevel::PredictedFrame() {
     if (isVisible()) {
         return {};
     }
-    if (!frameToCome_) {
-        const std::optional<QMarginsF> answer = frameAsked_ ? FrameAnswer(*frameAsked_, *this) : std::nullopt;
+    if (!predictedFrame_) {
+        const std::optional<QMarginsF> answer = frameAsked_ ? x11::FrameAnswer(*frameAsked_, *this) : std::nullopt;
         answerLate_ = frameAsked_ && !answer;
-        frameToCome_ = answer.value_or(QMarginsF{});
+        predictedFrame_ = answer.value_or(QMarginsF{});
     }
-    return *frameToCome_;
+    return *predictedFrame_;
 }
 
 void TopLevel::OnFrameKnownLate(std::function<void()> placeAgain) {
@@ -252,9 +97,9 @@ void TopLevel::OnFrameKnownLate(std::function<void()> placeAgain) {
 }
 
 void TopLevel::ShowWhenFramed(std::function<void()> show) {
-    FrameToCome(); // settles whether the answer is late
+    PredictedFrame(); // settles whether the answer is late
     if (answerLate_ && !isVisible()) {
-        if (const std::optional<QMarginsF> answer = FrameAnswer(*frameAsked_, *this)) {
+        if (const std::optional<QMarginsF> answer = x11::FrameAnswer(*frameAsked_, *this)) {
             pendingShow_ = std::move(show);
             FrameKnownLate(); // it came meanwhile, its event not yet handled
             return;
@@ -264,9 +109,9 @@ void TopLevel::ShowWhenFramed(std::function<void()> show) {
         if (first) {
             // A window manager in its first moments takes questions without answering them: the question
             // is put again now and then, until the answer comes.
-            AskAgain(*frameAsked_);
+            x11::AskAgain(*frameAsked_);
             askingAgain_ = new QTimer(this);
-            QObject::connect(askingAgain_, &QTimer::timeout, this, [this] { AskAgain(*frameAsked_); });
+            QObject::connect(askingAgain_, &QTimer::timeout, this, [this] { x11::AskAgain(*frameAsked_); });
             askingAgain_->start(kAskAgainEvery);
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(frameAsked_->when + kLongestShowWait -
                                                                            std::chrono::steady_clock::now());
@@ -282,12 +127,12 @@ void TopLevel::FrameKnownLate() {
     if (!answerLate_ || isVisible()) {
         return; // answered in time, or too late to matter: the window manager has placed the window
     }
-    const std::optional<QMarginsF> answer = FrameAnswer(*frameAsked_, *this);
+    const std::optional<QMarginsF> answer = x11::FrameAnswer(*frameAsked_, *this);
     if (!answer) {
         return;
     }
     answerLate_ = false;
-    frameToCome_ = *answer;
+    predictedFrame_ = *answer;
     if (placeAgain_) {
         placeAgain_();
     }
@@ -304,7 +149,8 @@ void TopLevel::ShowNow() {
 
 namespace {
 
-// A line edit's own margins around its text, inside the style's text area: 2 pixels at either side.
+// A line edit's own margin at either side of its text, inside the style's text area (QLineEdit's, which it
+// keeps to itself).
 constexpr int kLineEditMargin = 2;
 
 // A font smaller than the field's may show a result no smaller than this much of it: below, digits
@@ -454,7 +300,7 @@ void TextField::paintEvent(QPaintEvent* event) {
                      QPoint(area.x() + kLineEditMargin, top - (qRound(line.line.ascent()) - metrics.ascent())));
 }
 
-void CaptionButton::keyPressEvent(QKeyEvent* event) {
+void WrappingButton::keyPressEvent(QKeyEvent* event) {
     // Qt's own buttons take Return only in dialogs.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -464,7 +310,7 @@ void CaptionButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
+void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
     // The style draws the button without its caption; the caption follows, wrapped.
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -476,9 +322,9 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
     int flags = Qt::AlignCenter | Qt::TextWordWrap;
     flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0 ? Qt::TextShowMnemonic
                                                                                   : Qt::TextHideMnemonic;
-    // The caption takes what it needs of the style's padding, no more: the layout's buttons are 17
-    // pixels high, and a style's padding for buttons of its own making (adwaita-qt's high-contrast
-    // styles leave 9 pixels) would cut off the caption's descenders.
+    // The caption takes what it needs of the style's padding, no more: the layout's buttons are low, and
+    // a style's padding for buttons of its own making (adwaita-qt's high-contrast styles' is wide) would
+    // cut off the caption's descenders.
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const auto fits = [&](const QRect& room) {
         const QRect needed = fontMetrics().boundingRect(room, flags, caption);

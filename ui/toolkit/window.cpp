@@ -15,9 +15,10 @@
 #include <limits>
 #include <vector>
 
-#include "ui/toolkit/accessible.h"
-#include "ui/toolkit/contrast.h"
-#include "ui/toolkit/picture_file.h"
+#include "ui/toolkit/accessibility/accessible.h"
+#include "ui/toolkit/colours/binder.h"
+#include "ui/toolkit/colours/contrast.h"
+#include "ui/toolkit/pictures/picture_file.h"
 #include "ui/toolkit/widgets.h"
 
 namespace ulmero::toolkit {
@@ -41,7 +42,7 @@ template <class Kind> Kind* As(QWidget* control, ControlName name, const char* k
 constexpr char kDesignCaptionProperty[] = "ulmeroDesignCaption";
 // The name for screen readers a control was made with.
 constexpr char kDesignNameProperty[] = "ulmeroDesignName";
-// Set on a field whose new texts screen readers hear at once.
+// Set on a result field, whose new texts screen readers hear at once.
 constexpr char kAnnouncesProperty[] = "ulmeroAnnounces";
 
 // Names the control for screen readers as its design says, if it does.
@@ -114,7 +115,7 @@ Window::Window(const WindowDesign& design)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(client_);
-    client_->setFont(detail::ToQFont(kDefaultFont));
+    client_->setFont(detail::ToQFont(design.font));
     KeepClientSize();
 }
 
@@ -127,14 +128,11 @@ Window::~Window() {
 void Window::AddTextField(const TextFieldDesign& design) {
     auto* field = new detail::TextField(design.result, client_);
     field->setMaxLength(std::numeric_limits<int>::max());
-    if (design.font) {
-        field->setFont(detail::ToQFont(*design.font));
-    }
     colours_->Bind(field, QPalette::Base, design.background, {{design.text, QPalette::Text, kTextContrast}});
     colours_->Bind(field, QPalette::Text, design.text, {{design.background, QPalette::Base, kTextContrast}});
     colours_->KeepReadableWithoutFocus(field, QPalette::Text, QPalette::Base);
     NameAsDesigned(field, design.accessibleName);
-    if (design.announcesItsText) {
+    if (design.result) {
         field->setProperty(kAnnouncesProperty, true);
         if (announcer_ == nullptr) {
             announcer_ = new detail::Announcer(client_);
@@ -144,11 +142,8 @@ void Window::AddTextField(const TextFieldDesign& design) {
 }
 
 void Window::AddButton(const ButtonDesign& design, std::function<void()> click) {
-    auto* button = new detail::CaptionButton(ToQString(design.caption), client_);
+    auto* button = new detail::WrappingButton(ToQString(design.caption), client_);
     button->setProperty(kDesignCaptionProperty, button->text());
-    if (design.font) {
-        button->setFont(detail::ToQFont(*design.font));
-    }
     colours_->Bind(button, QPalette::Button, design.face, {{design.text, QPalette::ButtonText, kTextContrast}});
     colours_->Bind(button, QPalette::ButtonText, design.text, {{design.face, QPalette::Button, kTextContrast}});
     colours_->KeepReadableWithoutFocus(button, QPalette::ButtonText, QPalette::Button);
@@ -259,8 +254,8 @@ void Window::SetText(ControlName field, std::string_view text) {
     auto* edit = As<QLineEdit>(Control(field), field, "text field");
     edit->setText(ToQString(text));
     // A line edit leaves its cursor after a text it is given, and so shows its tail: " 31.750063500127" in
-    // a field of 81 pixels would read ".750063500127". Shown from its first character, as after Home, a
-    // long text is cut off at the right like any other.
+    // a result field would read ".750063500127". Shown from its first character, as after Home, a long
+    // text is cut off at the right like any other.
     edit->setCursorPosition(0);
     if (edit->property(kAnnouncesProperty).isValid() && !edit->text().isEmpty()) {
         announcer_->Announce(edit->text());
@@ -291,33 +286,33 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
             field->setAccessibleName(label->text());
         }
     } else {
-        As<detail::CaptionButton>(widget, control, "button or label")->setText(ToQString(caption));
+        As<detail::WrappingButton>(widget, control, "button or label")->setText(ToQString(caption));
     }
 }
 
 // Until the window is first shown Qt knows no frame: the frame that the window manager said it will put
 // around the window is added, and the window's own position is that of its client area.
 double Window::Left() const {
-    return (window_->frameGeometry().x() - window_->FrameToCome().left()) * double{kTwipsPerPixel};
+    return (window_->frameGeometry().x() - window_->PredictedFrame().left()) * double{kTwipsPerPixel};
 }
 double Window::Top() const {
-    return (window_->frameGeometry().y() - window_->FrameToCome().top()) * double{kTwipsPerPixel};
+    return (window_->frameGeometry().y() - window_->PredictedFrame().top()) * double{kTwipsPerPixel};
 }
 double Window::Width() const {
-    const QMarginsF frame = window_->FrameToCome();
+    const QMarginsF frame = window_->PredictedFrame();
     return (window_->frameGeometry().width() + frame.left() + frame.right()) * double{kTwipsPerPixel};
 }
 double Window::Height() const {
-    const QMarginsF frame = window_->FrameToCome();
+    const QMarginsF frame = window_->PredictedFrame();
     return (window_->frameGeometry().height() + frame.top() + frame.bottom()) * double{kTwipsPerPixel};
 }
 
 // A window's position is that of its frame.
 void Window::SetLeft(float twips) {
-    window_->move(Pixels(twips + window_->FrameToCome().left() * kTwipsPerPixel), window_->pos().y());
+    window_->move(Pixels(twips + window_->PredictedFrame().left() * kTwipsPerPixel), window_->pos().y());
 }
 void Window::SetTop(float twips) {
-    window_->move(window_->pos().x(), Pixels(twips + window_->FrameToCome().top() * kTwipsPerPixel));
+    window_->move(window_->pos().x(), Pixels(twips + window_->PredictedFrame().top() * kTwipsPerPixel));
 }
 
 void Window::OnFrameKnownLate(std::function<void()> placeAgain) {
@@ -369,15 +364,9 @@ void Window::Place(QWidget* control, ControlName name, const QRect& pixels, bool
     } else if (lowestControl_ != nullptr) {
         control->stackUnder(lowestControl_);
     }
-    if (client_->isVisible()) {
-        control->show();
-    }
 }
 
 void Window::KeepClientSize() {
-    if (window_->isVisible()) {
-        return; // from now on the size is the user's
-    }
     int menuBarHeight = 0;
     if (menuBar_ != nullptr) {
         menuBarHeight = menuBar_->heightForWidth(clientWidth_);

@@ -51,7 +51,8 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Controls. Wherever they overlap, text fields, buttons and pictures lie above labels and lines.
+    // Controls, and the menus below, are added before the window is first shown. Wherever controls
+    // overlap, text fields, buttons and pictures lie above labels and lines.
     void AddTextField(const TextFieldDesign& design);
     void AddButton(const ButtonDesign& design, std::function<void()> click);
     void AddLabel(const LabelDesign& design);
@@ -74,7 +75,7 @@ class Window {
     void SetTabIndexes(std::span<const TabStop> stops);
 
     // The whole text of a text field, as UTF-8. A new text shows at once, from its first character; in a
-    // field that announces its text, screen readers hear it at once too, if it is not empty.
+    // result field, screen readers hear it at once too, if it is not empty.
     std::string Text(ControlName field) const;
     void SetText(ControlName field, std::string_view text);
 
@@ -128,7 +129,7 @@ class Window {
     std::unique_ptr<detail::TopLevel> window_;
     QWidget* client_;
     detail::ColourBinder* colours_ = nullptr;
-    detail::Announcer* announcer_ = nullptr; // made with the first field that announces its text
+    detail::Announcer* announcer_ = nullptr; // made with the first result field
     QMenuBar* menuBar_ = nullptr;
     QWidget* lowestControl_ = nullptr; // the first control added that lies above labels and lines
     int clientWidth_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/toolkit/contrast.h"
+#include "ui/toolkit/colours/contrast.h"
 
 #include <algorithm>
 #include <cmath>

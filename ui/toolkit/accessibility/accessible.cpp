@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/toolkit/accessible.h"
+#include "ui/toolkit/accessibility/accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <utility>
+
+#include "ui/toolkit/widgets.h"
 
 namespace ulmero::toolkit::detail {
 
@@ -303,6 +305,26 @@ class EntryInterface final : public QAccessibleInterface, public QAccessibleActi
     QPointer<QAction> entry_;
 };
 
+// Screen readers announce a window by its frame role and its title, and bring it to the front by giving
+// it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
+// focus a window whose controls take the focus. A window that is read out as it opens is a dialog to
+// them: they read its texts, and not only its title and the control with the focus.
+class WindowInterface final : public QAccessibleWidget {
+  public:
+    explicit WindowInterface(TopLevel* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return static_cast<const TopLevel*>(widget())->ReadOnOpening() ? QAccessible::Dialog : QAccessible::Window;
+    }
+
+    QStringList actionNames() const override { return {setFocusAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName == setFocusAction()) {
+            widget()->activateWindow(); // the focus stays on the control that had it
+        }
+    }
+};
+
 // Asked for each class of an object, from its own up to QObject: the line edit's interface serves every
 // subclass of QLineEdit as well.
 QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* object) {
@@ -318,6 +340,9 @@ QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* objec
     if (className == QLatin1String("QWidget")) {
         if (auto* announcer = dynamic_cast<Announcer*>(object)) {
             return new QAccessibleWidget(announcer, QAccessible::Notification);
+        }
+        if (auto* window = dynamic_cast<TopLevel*>(object)) {
+            return new WindowInterface(window);
         }
     }
     return nullptr;

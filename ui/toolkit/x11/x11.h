@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Inside the toolkit: the frame a window manager puts around a window, known before the window is shown.
+// Inside the toolkit: what it asks of the X server itself, beyond what Qt asks: whether there is one to
+// connect to, before Qt starts, and the frame a window manager will put around a window, over Qt's own
+// connection, before the window is shown. Over libxcb (frame.cpp, connection.cpp) where the build has
+// it; elsewhere none.cpp, which asks nothing: no X server is looked for before Qt starts, and no
+// window's frame is known before it shows.
 #pragma once
 
 #include <QMarginsF>
@@ -8,9 +12,16 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
-namespace ulmero::toolkit::detail {
+namespace ulmero::toolkit::x11 {
+
+// Connects to the X server at `display` (as DISPLAY names it): the connection, open until its last
+// holder lets it go, or null where the server cannot be reached. None where the build has no libxcb to
+// connect with: then nothing can tell.
+std::optional<std::shared_ptr<void>> Connect(const std::string& display);
 
 // A question put to the window manager about the frame of a window, not yet answered.
 struct FrameAsked {
@@ -41,8 +52,8 @@ std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& win
 // maps it):
 // - A window manager may answer the question with a ConfigureNotify event of its own making, as it
 //   answers a request it does not grant: openbox puts the window where it would sit in a frame at the
-//   screen's top-left corner, at the size its native window had when asked (640 x 480, Qt's first size
-//   of a window). Qt would take that for the window's place and size, and a hidden window would keep
+//   screen's top-left corner, at the size its native window had when asked (Qt's first size of a
+//   window). Qt would take that for the window's place and size, and a hidden window would keep
 //   them: it would show there, at that size, and the window manager would place it itself, since its
 //   position would no longer be the program's. Such events are dropped: until the window manager frames
 //   the window, it is where the program put it.
@@ -51,4 +62,4 @@ std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& win
 void WatchFrame(const FrameAsked& asked, QObject* context, std::function<void()> answered);
 void StopWatchingFrame(const FrameAsked& asked);
 
-} // namespace ulmero::toolkit::detail
+} // namespace ulmero::toolkit::x11

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/toolkit/frame.h"
+#include "ui/toolkit/x11/x11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -19,12 +19,12 @@
 #include <utility>
 #include <xcb/xcb.h>
 
-namespace ulmero::toolkit::detail {
+namespace ulmero::toolkit::x11 {
 
 namespace {
 
-// A window manager that offers to tell the frame answers within a few milliseconds; one that offers
-// and does not answer delays the window by no more than this, counted from the asking.
+// A window manager that offers to tell the frame answers almost at once; one that offers and does not
+// answer delays the window by no more than this, counted from the asking.
 constexpr auto kLongestWait = std::chrono::milliseconds(100);
 constexpr auto kPollInterval = std::chrono::microseconds(200);
 
@@ -85,22 +85,23 @@ xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t
     return xcb_get_property(connection, 0, window, property, type, 0, longs);
 }
 
-// The 32-bit values of a property, empty if the window has none of that type (or no longer exists).
-template <class Value> struct Values {
+// The 32-bit values of a property (windows, atoms and cardinals alike), empty if the window has none of
+// that type (or no longer exists).
+struct Values {
     Owned<xcb_get_property_reply_t> reply{nullptr, &std::free};
 
-    std::span<const Value> Get() const {
+    std::span<const std::uint32_t> Get() const {
         if (reply == nullptr || reply->format != 32) {
             return {};
         }
-        const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(Value);
-        return {static_cast<const Value*>(xcb_get_property_value(reply.get())), count};
+        const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(std::uint32_t);
+        return {static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())), count};
     }
 };
 
-template <class Value> Values<Value> Answer(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
+Values Answer(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
     xcb_generic_error_t* error = nullptr;
-    Values<Value> values{Own(xcb_get_property_reply(connection, cookie, &error))};
+    Values values{Own(xcb_get_property_reply(connection, cookie, &error))};
     std::free(error); // a window that has gone has no properties
     return values;
 }
@@ -110,14 +111,14 @@ template <class Value> Values<Value> Answer(xcb_connection_t* connection, xcb_ge
 bool OffersToTellFrames(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
     const auto checkCookie = AskProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
     const auto supportedCookie = AskProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, 1024);
-    const auto check = Answer<xcb_window_t>(connection, checkCookie);
-    const auto supported = Answer<xcb_atom_t>(connection, supportedCookie);
+    const Values check = Answer(connection, checkCookie);
+    const Values supported = Answer(connection, supportedCookie);
     if (check.Get().size() != 1) {
         return false;
     }
     const xcb_window_t checkWindow = check.Get()[0];
-    const auto itself = Answer<xcb_window_t>(
-        connection, AskProperty(connection, checkWindow, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1));
+    const Values itself =
+        Answer(connection, AskProperty(connection, checkWindow, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1));
     if (itself.Get().size() != 1 || itself.Get()[0] != checkWindow) {
         return false; // what is left of a window manager that has ended
     }
@@ -182,10 +183,17 @@ std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& win
     }
     // The answer is the window's _NET_FRAME_EXTENTS: left, right, top and bottom, in the server's pixels.
     // It is looked for at least once, however long ago the question was put.
+    //
+    // Polled, not waited for: the answer is needed here and now, while the window is being made (its
+    // Load reads its edges), and the event that says it has come cannot be waited for. Qt's own thread
+    // reads every event of the connection as it arrives, into Qt's queue, which only the event loop
+    // empties; running the event loop here would handle the user's input, timers and paints in the middle
+    // of making a window. So the property is read again until it is set or the wait is over; after that,
+    // the answer's event is watched for from the event loop (WatchFrame) instead.
     const auto giveUp = asked.when + kLongestWait;
     for (;;) {
-        const auto extents = Answer<std::uint32_t>(
-            connection, AskProperty(connection, asked.window, asked.property, XCB_ATOM_CARDINAL, 4));
+        const Values extents =
+            Answer(connection, AskProperty(connection, asked.window, asked.property, XCB_ATOM_CARDINAL, 4));
         if (const auto sides = extents.Get(); sides.size() == 4) {
             const qreal ratio = window.devicePixelRatioF();
             return QMarginsF(sides[0] / ratio, sides[2] / ratio, sides[1] / ratio, sides[3] / ratio);
@@ -272,4 +280,4 @@ void StopWatchingFrame(const FrameAsked& asked) {
     FrameWatcher::Instance().Stop(asked.window);
 }
 
-} // namespace ulmero::toolkit::detail
+} // namespace ulmero::toolkit::x11

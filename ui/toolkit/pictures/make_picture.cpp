@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ui/toolkit/picture_file.h"
+#include "ui/toolkit/pictures/picture_file.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 namespace ulmero::toolkit::detail {
 
 // Installs, once, before the first window is made, the accessible interfaces of the toolkit's own (for
-// every line edit, whatever its class, and for announcers), and a FocusFirst between the widgets and
-// the platform's screen-reader bridge.
+// the program's windows, every line edit whatever its class, menu entries and announcers), and a
+// FocusFirst between the widgets and the platform's screen-reader bridge.
 void InstallAccessibility();
 
 // Qt tells screen readers that a widget has the focus once the widget has handled its focus event. A

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/toolkit/picture_file.h"
+#include "ui/toolkit/pictures/picture_file.h"
 
 #include <QCoreApplication>
 #include <QResource>
@@ -31,16 +31,16 @@ QPixmap ReadPicture(const QString& path) {
             return QPixmap::fromImage(std::move(image));
         }
     }
-    return QPixmap(path);
+    return {};
 }
 
 } // namespace
 
 QPixmap LoadPicture(const QString& path) {
     // On X11 Qt hands each window's icon to the window manager through its pixmap cache, keyed by the
-    // identity of the icon's pixmap: an icon read anew for every window left 4 KiB there for every window
-    // ever opened, until the cache was full (10 MiB). So each picture is read once and shared by every
-    // window; it goes with the application.
+    // identity of the icon's pixmap: an icon read anew for every window left a copy there for every window
+    // ever opened, until the cache was full. So each picture is read once and shared by every window; it
+    // goes with the application.
     static std::map<QString, QPixmap> pictures;
     if (pictures.empty()) {
         qAddPostRoutine([] { pictures.clear(); });
