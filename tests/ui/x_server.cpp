@@ -4,6 +4,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -109,34 +111,38 @@ bool WindowManagerRuns() {
     return check.size() == 1 && Property(display.get(), check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == check;
 }
 
-void Restore(unsigned long window) {
+namespace {
+
+// Asks the window manager, as a pager or the like does on the user's behalf, to do `request` to the window,
+// with the request's first data values.
+void AskWindowManager(unsigned long window, const char* request, std::initializer_list<long> data) {
     const auto display = Open();
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display.get(), "_NET_WM_STATE", False);
+    event.xclient.message_type = XInternAtom(display.get(), request, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = 0; // remove
-    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display.get(), "_NET_WM_STATE_MAXIMIZED_VERT", False));
-    event.xclient.data.l[2] = static_cast<long>(XInternAtom(display.get(), "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-    event.xclient.data.l[3] = 2; // from a pager or the like: the user's own choice
+    std::copy(data.begin(), data.end(), event.xclient.data.l);
     XSendEvent(display.get(), DefaultRootWindow(display.get()), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XSync(display.get(), False);
 }
 
-void CloseByWindowManager(unsigned long window) {
+} // namespace
+
+void Restore(unsigned long window) {
     const auto display = Open();
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display.get(), "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2; // from a pager or the like: the user's own choice
-    XSendEvent(display.get(), DefaultRootWindow(display.get()), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(display.get(), False);
+    const long maximisedVertically =
+        static_cast<long>(XInternAtom(display.get(), "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    const long maximisedHorizontally =
+        static_cast<long>(XInternAtom(display.get(), "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    // Removes both states; 2: the user's own choice.
+    AskWindowManager(window, "_NET_WM_STATE", {0, maximisedVertically, maximisedHorizontally, 2});
+}
+
+void CloseByWindowManager(unsigned long window) {
+    // 2: the user's own choice.
+    AskWindowManager(window, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
 }
 
 } // namespace x_server
