@@ -178,7 +178,26 @@ struct TextLine {
 
 } // namespace
 
+namespace {
+
+// Return, or the keypad's Enter, alone: the keys that press a button or enter a field's number.
+bool IsPlainReturn(const QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
+} // namespace
+
 TextField::TextField(bool result, QWidget* parent) : QLineEdit(parent), result_(result) {}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+    if (enter_ && IsPlainReturn(event)) {
+        event->accept();
+        enter_();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
 
 bool TextField::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && result_) {
@@ -302,8 +321,7 @@ void TextField::paintEvent(QPaintEvent* event) {
 
 void WrappingButton::keyPressEvent(QKeyEvent* event) {
     // Qt's own buttons take Return only in dialogs.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (IsPlainReturn(event)) {
         click();
         return;
     }

@@ -90,8 +90,13 @@ class TextField final : public QLineEdit {
   public:
     TextField(bool result, QWidget* parent);
 
+    // Return, or the keypad's Enter, without other modifiers runs `enter`; the focus stays in the field.
+    // Without one, the field does nothing with them, as a line edit does.
+    void OnEnter(std::function<void()> enter) { enter_ = std::move(enter); }
+
   protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -108,6 +113,7 @@ class TextField final : public QLineEdit {
     void KeepTheFrameForTheText();
 
     bool result_;
+    std::function<void()> enter_;
 };
 
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.
