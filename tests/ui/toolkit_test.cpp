@@ -377,8 +377,8 @@ void ToolkitTest::focusIsToldBeforeTheSelection() {
 }
 
 // A result field makes screen readers hear each non-empty text the program writes into it, again when it
-// repeats: a notification of that name shows, which itself shows nothing and takes no
-// focus. Other fields announce nothing, and neither does emptying it.
+// repeats, without a leading blank and followed by its unit: a notification of that name shows, which
+// itself shows nothing and takes no focus. Other fields announce nothing, and neither does emptying it.
 void ToolkitTest::fieldsThatAnnounceTheirText() {
     Window window(kSmall);
     window.AddTextField({"Text1", {0, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
@@ -387,7 +387,8 @@ void ToolkitTest::fieldsThatAnnounceTheirText() {
                          .background = kSystemWindowBackground,
                          .text = kSystemWindowText,
                          .accessibleName = "Inches, result",
-                         .result = true});
+                         .result = true,
+                         .unit = "inches"});
     window.SetTabIndexes(std::vector<TabStop>{{"Text1", 0}, {"Text2", 1}});
     ShowActive(window.Widget());
     QWidget* notification = nullptr;
@@ -406,8 +407,10 @@ void ToolkitTest::fieldsThatAnnounceTheirText() {
     window.SetText("Text2", " 4.92125");
     window.SetText("Text2", "");
     window.SetText("Text1", "12.5");
+    window.SetUnit("Text2", "polegadas");
     window.SetText("Text2", "inf");
-    QCOMPARE(shown, QStringList({" 4.92125", " 4.92125", "inf"}));
+    QCOMPARE(shown, QStringList({"4.92125 inches", "4.92125 inches", "inf polegadas"}));
+    QCOMPARE(window.DesignUnit("Text2"), std::string("inches"));
     QCOMPARE(QApplication::focusWidget(), window.Widget()->findChild<QLineEdit*>("Text1"));
 }
 
