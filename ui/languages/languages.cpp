@@ -170,7 +170,8 @@ constexpr NameRow kNames[] = {
 
 // clang-format on
 
-// A unit as heard: the tables write units with an ASCII capital and the rest in lower case.
+// A unit as heard, in lower case. The tables begin every unit with an ASCII capital (none with an
+// accented letter), which this lowers; every other byte, UTF-8 included, stays as written.
 std::string LowerCase(std::string_view unit) {
     std::string lower(unit);
     for (char& c : lower) {
@@ -181,8 +182,10 @@ std::string LowerCase(std::string_view unit) {
     return lower;
 }
 
-ResultNaming Naming(std::string_view unit, std::string_view result) {
-    return {std::string(unit).append(", ").append(result), LowerCase(unit)};
+// "Centimeters" and the language's word for a result, "result", give "Centimeters, result" and
+// "centimeters".
+ResultNaming Naming(std::string_view unit, std::string_view resultWord) {
+    return {std::string(unit).append(", ").append(resultWord), LowerCase(unit)};
 }
 
 } // namespace

@@ -176,10 +176,6 @@ struct TextLine {
     QTextLine line;
 };
 
-} // namespace
-
-namespace {
-
 // Return, or the keypad's Enter, alone: the keys that press a button or enter a field's number.
 bool IsPlainReturn(const QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
