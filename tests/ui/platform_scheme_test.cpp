@@ -163,6 +163,8 @@ class PlatformSchemeTest : public QObject {
 
     void texts_data();
     void texts();
+    void theWhiteFieldsLookAlike_data();
+    void theWhiteFieldsLookAlike();
     void lines_data();
     void lines();
     void resultsReadAsTheRightNumber_data();
@@ -322,6 +324,37 @@ void PlatformSchemeTest::texts() {
     }
     if (design.background.role == layout::Role::Fixed) {
         QVERIFY2(shown.background == design.background.fixed, what.constData());
+    }
+}
+
+void PlatformSchemeTest::theWhiteFieldsLookAlike_data() {
+    QTest::addColumn<bool>("active");
+    QTest::newRow("active") << true;
+    QTest::newRow("behind About") << false;
+}
+
+void PlatformSchemeTest::theWhiteFieldsLookAlike() {
+    // The eight input fields of panels 5 to 8, which the layout makes white, show one background whether
+    // the scheme keeps the white or not (Text17 with its black text too), each text reading on it.
+    QFETCH(bool, active);
+    SetActive(active);
+    const x_server::Image image = Image();
+    std::optional<Shown> first;
+    for (const int field : layout::kWhiteInputs) {
+        const QString name = layout::FieldName(field);
+        const Shown shown = TextIn(image, PixelsOf(Control(name), 3));
+        const QByteArray what = (name + QStringLiteral(": ") + shown.Describe()).toUtf8();
+        QVERIFY2(shown.Contrast() >= kTextContrast, what.constData());
+        if (light_) {
+            QVERIFY2(shown.background == 0xFFFFFF, what.constData());
+        }
+        if (!first) {
+            first = shown;
+        }
+        QVERIFY2(shown.background == first->background,
+                 qPrintable(QStringLiteral("%1, not %2 as %3")
+                                .arg(QString::fromUtf8(what), Hex(first->background),
+                                     layout::FieldName(layout::kWhiteInputs[0]))));
     }
 }
 
