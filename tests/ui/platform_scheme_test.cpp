@@ -495,18 +495,61 @@ void PlatformSchemeTest::thePictureStripShowsTheFocus() {
     Painted(picture);
     const auto focused = PixelsWithPlaces(picture, 0);
     QVERIFY(focused != unfocused);
-    // The ring along the edges against the strip's background beside it, below the picture and at its
-    // right, where the strip shows its background.
+    // The ring marks the picture, which lies in the strip's top-left corner, smaller than the strip: what
+    // changed is the picture's place in device pixels (scale times its 115 x 407 pixels, with a column or
+    // row it covers in part), and the ring is as thick on every side, 2 logical pixels rounded, measured
+    // along the middle of each.
+    std::optional<QRect> changed;
+    for (std::size_t i = 0; i < focused.size(); ++i) {
+        if (focused[i].second != unfocused[i].second) {
+            const QRect pixel(focused[i].first, QSize(1, 1));
+            changed = changed ? changed->united(pixel) : pixel;
+        }
+    }
+    QVERIFY(changed);
     const qreal scale = picture->devicePixelRatio();
+    const QPointF corner = QPointF(picture->mapTo(form_->Window().Widget(), QPoint(0, 0))) * scale;
+    const QRect marked = QRectF(corner, QSizeF(layout::kPicture5Picture) * scale).toAlignedRect();
+    QVERIFY2(*changed == marked,
+             qPrintable(QStringLiteral("the ring spans %1, %2 to %3, %4; the picture %5, %6 to %7, %8")
+                            .arg(changed->left())
+                            .arg(changed->top())
+                            .arg(changed->right())
+                            .arg(changed->bottom())
+                            .arg(marked.left())
+                            .arg(marked.top())
+                            .arg(marked.right())
+                            .arg(marked.bottom())));
     const x_server::Image image = Image();
-    const QPoint corner = picture->mapTo(form_->Window().Widget(), QPoint(0, 0)) * scale;
-    const QPoint ring =
-        corner + QPoint(qFloor((picture->width() - 0.5) * scale), qFloor(picture->height() / 2 * scale));
-    const QPoint beside =
-        corner + QPoint(qFloor((picture->width() - 4) * scale), qFloor(picture->height() / 2 * scale));
-    const Shown mark{image.At(ring.x(), ring.y()), image.At(beside.x(), beside.y())};
-    QVERIFY2(mark.Contrast() >= kLineContrast, qPrintable(mark.Describe()));
-    qInfo("the focus ring: %s", qPrintable(mark.Describe()));
+    const std::uint32_t ring = image.At(marked.left(), marked.center().y());
+    // From a point on the edge, inwards: the ring's thickness there, and the window beside it outside.
+    struct Side {
+        const char* name;
+        QPoint edge;
+        QPoint inwards;
+    };
+    const Side sides[] = {
+        {"left", QPoint(marked.left(), marked.center().y()), QPoint(1, 0)},
+        {"right", QPoint(marked.right(), marked.center().y()), QPoint(-1, 0)},
+        {"top", QPoint(marked.center().x(), marked.top()), QPoint(0, 1)},
+        {"bottom", QPoint(marked.center().x(), marked.bottom()), QPoint(0, -1)},
+    };
+    const int expected = std::max(1, static_cast<int>(std::lround(2 * scale)));
+    for (const Side& side : sides) {
+        int thickness = 0;
+        for (QPoint at = side.edge; image.At(at.x(), at.y()) == ring && thickness < 20; at += side.inwards) {
+            ++thickness;
+        }
+        const QPoint outside = side.edge - side.inwards;
+        const Shown mark{ring, image.At(outside.x(), outside.y())};
+        const QString what = QStringLiteral("the focus ring on the %1: %2 pixels, %3")
+                                 .arg(QLatin1String(side.name))
+                                 .arg(thickness)
+                                 .arg(mark.Describe());
+        QVERIFY2(thickness == expected, qPrintable(what));
+        QVERIFY2(mark.Contrast() >= kLineContrast, qPrintable(what));
+        qInfo("%s", qPrintable(what));
+    }
     QTest::keyClick(picture, Qt::Key_Tab);
 }
 

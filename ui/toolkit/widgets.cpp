@@ -349,16 +349,28 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (!hasFocus()) {
         return;
     }
-    // Two pixels wide, inside the box's edges.
-    constexpr int kRing = 2;
+    // Along the inside of the picture's edges, the same whole number of device pixels on every side (two
+    // logical pixels, rounded): the box is larger than its picture, which lies in its top-left corner, so
+    // a ring along the box's edges would cover the picture on the left and at the top and stand off it
+    // on the right and at the bottom. Where the scale puts the picture's last column or row across a
+    // device pixel, the ring covers that pixel.
+    const qreal scale = devicePixelRatioF();
+    const QPixmap shown = pixmap();
+    const QSizeF pictureSize = shown.isNull() ? QSizeF(size()) : shown.deviceIndependentSize();
+    const QRect picture = QStyle::alignedRect(layoutDirection(), alignment(), pictureSize.toSize(), contentsRect());
+    const QRect device = QRectF(QPointF(picture.topLeft()) * scale, pictureSize * scale)
+                             .toAlignedRect()
+                             .intersected(QRectF(QPointF(0, 0), QSizeF(size()) * scale).toAlignedRect());
+    const int ring = std::max(1, static_cast<int>(std::lround(2 * scale)));
     const QColor background = palette().color(backgroundRole());
-    const QColor ring =
+    const QColor colour =
         ToQColor(NearestReadable(ToRgb(palette().color(QPalette::Highlight)), ToRgb(background), kLineContrast));
     QPainter painter(this);
-    const QRect outer = rect();
-    const QRect inner = outer.adjusted(kRing, kRing, -kRing, -kRing);
-    painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
-    painter.fillRect(outer, ring);
+    painter.scale(1 / scale, 1 / scale); // in device pixels
+    painter.fillRect(QRect(device.left(), device.top(), device.width(), ring), colour);
+    painter.fillRect(QRect(device.left(), device.bottom() - ring + 1, device.width(), ring), colour);
+    painter.fillRect(QRect(device.left(), device.top(), ring, device.height()), colour);
+    painter.fillRect(QRect(device.right() - ring + 1, device.top(), ring, device.height()), colour);
 }
 
 LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {}

@@ -123,9 +123,10 @@ class WrappingButton final : public QPushButton {
 };
 
 // A picture box: a picture at its top-left corner, on the background. It takes the focus, and shows it
-// as the keyboard's focus is shown on the window's other controls, by a ring in the scheme's highlight
-// colour, at 3:1 at least against the background (contrast.h): the styles' own focus rectangle is drawn
-// in a tint of it (Qt's own style) or a light grey (adwaita-qt's) that does not read.
+// as the keyboard's focus is shown on the window's other controls, by a ring around the picture in the
+// scheme's highlight colour, at 3:1 at least against the background (contrast.h): the styles' own
+// focus rectangle is drawn in a tint of it (Qt's own style) or a light grey (adwaita-qt's) that does
+// not read.
 class PictureBox final : public QLabel {
   public:
     explicit PictureBox(QWidget* parent);
