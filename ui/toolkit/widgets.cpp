@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
+#include <QTransform>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -376,13 +377,38 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {}
 
 void LineWidget::paintEvent(QPaintEvent* /*event*/) {
+    if (IsStraight()) {
+        return; // the client area draws it
+    }
     QPainter painter(this);
-    const QColor colour = palette().color(QPalette::WindowText);
-    if (from_.x() == to_.x() || from_.y() == to_.y()) {
-        painter.fillRect(rect(), colour); // the widget is the line
-    } else {
-        painter.setPen(QPen(colour, 1));
-        painter.drawLine(from_, to_);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawLine(from_, to_);
+}
+
+void LineWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The client area draws the line a device pixel past the widget's edges at most: that much more of it
+    // is drawn again in the new colour.
+    if (event->type() == QEvent::PaletteChange && IsStraight() && parentWidget() != nullptr) {
+        parentWidget()->update(geometry().adjusted(-1, -1, 1, 1));
+    }
+}
+
+void ClientArea::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    // From the widget's logical pixels to the pixels of what it is painted on, the screen's or a
+    // picture's, and back.
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform toLogical = toDevice.inverted();
+    const int thickness = std::max(1, static_cast<int>(std::lround(toDevice.m11())));
+    const auto device = [&](QPoint logical) { return toDevice.map(QPointF(logical)).toPoint(); };
+    // LineWidget has no meta-object of its own, so findChildren would take every widget for one.
+    for (const QObject* child : children()) {
+        const auto* line = dynamic_cast<const LineWidget*>(child);
+        if (line != nullptr && line->IsStraight() && line->isVisible()) {
+            const QRect band(device(line->First()), device(line->Last()) + QPoint(thickness - 1, thickness - 1));
+            painter.fillRect(toLogical.mapRect(QRectF(band)), line->palette().color(QPalette::WindowText));
+        }
     }
 }
 
