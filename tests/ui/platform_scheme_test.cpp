@@ -129,8 +129,8 @@ std::optional<QRect> InkOf(const Pixels& shown, const Pixels& without) {
 }
 
 // The ink of a text drawn alone, unclipped, as `flags` place it in a rectangle of `size` logical pixels,
-// in device pixels at `scale`.
-QSize InkOfAlone(const QString& text, const QFont& font, QSize size, int flags, qreal scale) {
+// in device pixels at `scale`, from the rectangle's corner.
+QRect InkRectAlone(const QString& text, const QFont& font, QSize size, int flags, qreal scale) {
     QImage image((QSizeF(size) * scale).toSize() + QSize(40, 40), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
@@ -149,7 +149,11 @@ QSize InkOfAlone(const QString& text, const QFont& font, QSize size, int flags, 
         }
     }
     const std::optional<QRect> ink = InkOf(pixels, white);
-    return ink ? ink->size() : QSize();
+    return ink ? ink->translated(-(QPointF(10, 10) * scale).toPoint()) : QRect();
+}
+
+QSize InkOfAlone(const QString& text, const QFont& font, QSize size, int flags, qreal scale) {
+    return InkRectAlone(text, font, size, flags, scale).size();
 }
 
 } // namespace
@@ -172,6 +176,8 @@ class PlatformSchemeTest : public QObject {
     void thePictureStripShowsTheFocus();
     void captionsAndTextsShowWhole_data();
     void captionsAndTextsShowWhole();
+    void textsAreCentredInTheirFields_data();
+    void textsAreCentredInTheirFields();
 
   private:
     QWidget* Control(const QString& name) const {
@@ -618,6 +624,57 @@ void PlatformSchemeTest::captionsAndTextsShowWhole() {
                             .arg(ink->height())
                             .arg(alone.width())
                             .arg(alone.height())));
+}
+
+void PlatformSchemeTest::textsAreCentredInTheirFields_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    // An input field of each colour and a result field; digits, and a text with an accent and descenders.
+    for (const char* field : {"Text1", "Text17", "Text19", "Text2"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, 12.5").arg(QLatin1String(field))))
+            << QString::fromLatin1(field) << QStringLiteral("12.5");
+        QTest::newRow(qPrintable(QStringLiteral("%1, Ájgpqy").arg(QLatin1String(field))))
+            << QString::fromLatin1(field) << QStringLiteral("Ájgpqy");
+    }
+}
+
+void PlatformSchemeTest::textsAreCentredInTheirFields() {
+    // A field's text stands as high in it as the same text centred alone in a box of the field's size: as
+    // much room above its ink as the centred text has, and below, to a device pixel (a line edit rounds
+    // the half pixel down, in Qt's own style too).
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    SetActive(true);
+    QWidget* control = Control(name);
+    Control(QStringLiteral("Picture5"))->setFocus(); // no cursor blinks in a field
+    ulmero::toolkit::Window& window = form_->Window();
+    const std::string before = window.Text({qPrintable(name)});
+    const auto show = [&](const QString& shown) {
+        window.SetText({qPrintable(name)}, shown.toStdString());
+        Painted(control);
+        return PixelsWithPlaces(control, 0);
+    };
+    const Pixels without = show(QString());
+    const Pixels shown = show(text);
+    window.SetText({qPrintable(name)}, before);
+    const std::optional<QRect> ink = InkOf(shown, without);
+    QVERIFY(ink);
+    const qreal scale = form_->Window().Widget()->devicePixelRatio();
+    const QPoint corner = (QPointF(control->mapTo(form_->Window().Widget(), QPoint(0, 0))) * scale).toPoint();
+    const int height = qRound(control->height() * scale);
+    const QRect alone = InkRectAlone(text, control->font(), control->size(), Qt::AlignLeft | Qt::AlignVCenter, scale);
+    const int above = ink->top() - corner.y();
+    const int below = corner.y() + height - 1 - ink->bottom();
+    const int aloneAbove = alone.top();
+    const int aloneBelow = height - 1 - alone.bottom();
+    const QString what = QStringLiteral("%1: %2 pixels above the text and %3 below it; centred alone, %4 and %5")
+                             .arg(name)
+                             .arg(above)
+                             .arg(below)
+                             .arg(aloneAbove)
+                             .arg(aloneBelow);
+    qInfo("%s", qPrintable(what));
+    QVERIFY2(std::abs(above - aloneAbove) <= 1 && std::abs(below - aloneBelow) <= 1, qPrintable(what));
 }
 
 ULMERO_TEST_MAIN(PlatformSchemeTest)
