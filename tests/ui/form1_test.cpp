@@ -710,8 +710,9 @@ void Form1Test::thePictureStripShowsTheFocus_data() {
 }
 
 void Form1Test::thePictureStripShowsTheFocus() {
-    // Reached with Tab, as from Command24, the strip shows a ring along its edges, in a colour that
-    // reads against the window at 3:1 at least; without the focus it shows its picture and background.
+    // Reached with Tab, as from Command24, the strip shows a ring along the edges of its picture (in its
+    // top-left corner, smaller than the strip), in a colour that reads against the window at 3:1 at
+    // least; without the focus it shows its picture and background.
     QFETCH(QColor, window);
     QFETCH(QColor, highlight);
     const QPalette original = QApplication::palette();
@@ -732,7 +733,7 @@ void Form1Test::thePictureStripShowsTheFocus() {
     QVERIFY(focused != unfocused);
 
     const QColor background = picture->palette().color(QPalette::Window);
-    const QSize size = picture->size();
+    const QSize size = layout::kPicture5Picture;
     const QPoint edges[] = {{0, size.height() / 2},
                             {1, size.height() / 2},
                             {size.width() - 1, size.height() / 2},
@@ -754,7 +755,8 @@ void Form1Test::thePictureStripShowsTheFocus() {
     // Inside the ring the strip is as it was; without the focus it is as it was everywhere.
     QCOMPARE(ShownAt(focused, {size.width() / 2, size.height() / 2}),
              ShownAt(unfocused, {size.width() / 2, size.height() / 2}));
-    QCOMPARE(ShownAt(focused, {size.width() - 4, size.height() / 2}), background);
+    QCOMPARE(ShownAt(focused, {size.width(), size.height() / 2}), background);
+    QCOMPARE(ShownAt(focused, {size.width() / 2, size.height()}), background);
     QTest::keyClick(picture, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Field("Text1"));
     QVERIFY(picture->grab().toImage() == unfocused);

@@ -31,7 +31,8 @@ using toolkit::Rect;
 
 // White and black are the window background and window text of a light scheme: the white fields of
 // panels 5 to 8 look like the fields above them, the black lines like the lines in window text. In a
-// scheme where they do not read, those roles take their place.
+// scheme where they do not read, those roles take their place; Text17's black text on white goes with
+// them, so that the eight white fields change together.
 constexpr Colour kWhite = Colour::Bgr(0x00FFFFFF).StandsFor(toolkit::ColourRole::WindowBackground);
 constexpr Colour kBlack = Colour::Bgr(0x00000000).StandsFor(toolkit::ColourRole::WindowText);
 constexpr Colour kLightGrey = Colour::Bgr(0x00C0C0C0);

@@ -91,8 +91,9 @@ void Menu::AddEntry(ControlName name, std::string_view caption, std::function<vo
 }
 
 Window::Window(const WindowDesign& design)
-    : window_(std::make_unique<detail::TopLevel>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
-      clientHeight_(Pixels(design.clientHeight)), background_(design.background) {
+    : window_(std::make_unique<detail::TopLevel>()), client_(new detail::ClientArea),
+      clientWidth_(Pixels(design.clientWidth)), clientHeight_(Pixels(design.clientHeight)),
+      background_(design.background) {
     window_->SetReadOnOpening(design.readOnOpening);
     window_->setObjectName(ToQString(design.name));
     window_->setWindowTitle(ToQString(design.caption));
