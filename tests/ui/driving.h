@@ -95,7 +95,7 @@ inline bool NoteAnnouncements(QWidget* window, QStringList& heard) {
 
 inline bool ShowActive(QWidget* window) {
     window->show();
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     return QTest::qWaitForWindowActive(window);
 }
 

@@ -796,7 +796,7 @@ void Form1Test::screenReaderNames() {
     QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Ulmero v3.0 Final Release"));
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
+    other.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &other);
     QVERIFY(frame->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
     frame->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());

@@ -154,7 +154,25 @@ void ToolkitTest::controlsLieAboveLabelsAndLines() {
     QCOMPARE(client->childAt(110, 40)->objectName(), QStringLiteral("Text1"));
     QCOMPARE(client->childAt(80, 40)->objectName(), QStringLiteral("Label1"));
     QCOMPARE(client->childAt(30, 70)->objectName(), QStringLiteral("Picture1"));
-    QCOMPARE(client->childAt(80, 70)->objectName(), QStringLiteral("Line1"));
+    // The line, 1 pixel high, lies over the label and under the picture: later than the one and earlier
+    // than the other among the children, which are painted in that order, and so it shows over the
+    // label but not over the picture. (Qt 6.8 and later never find a widget that thin by childAt.)
+    const auto stacked = [client](const char* name) {
+        return client->children().indexOf(client->findChild<QWidget*>(QString::fromLatin1(name)));
+    };
+    QVERIFY(stacked("Label1") < stacked("Line1"));
+    QVERIFY(stacked("Line1") < stacked("Picture1"));
+    ShowActive(window.Widget());
+    const QImage shown = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shown.devicePixelRatio();
+    const auto at = [&](int x, int y) {
+        return shown.pixelColor(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+    };
+    const QColor lineColour = at(140, 70); // on the window alone
+    QVERIFY(lineColour != at(140, 72));
+    QCOMPARE(at(80, 70), lineColour); // over the label
+    QVERIFY(at(80, 72) != lineColour);
+    QVERIFY(at(30, 70) != lineColour); // the picture hides it
 }
 
 void ToolkitTest::diagonalLine() {
