@@ -173,6 +173,11 @@ void ToolkitTest::controlsLieAboveLabelsAndLines() {
     QCOMPARE(at(80, 70), lineColour); // over the label
     QVERIFY(at(80, 72) != lineColour);
     QVERIFY(at(30, 70) != lineColour); // the picture hides it
+    // Over the label on the same device rows as beside it, at any scale.
+    for (int row = static_cast<int>(68 * ratio); row < static_cast<int>(73 * ratio); ++row) {
+        const bool beside = shown.pixelColor(static_cast<int>(140.5 * ratio), row) == lineColour;
+        QCOMPARE(shown.pixelColor(static_cast<int>(80.5 * ratio), row) == lineColour, beside);
+    }
 }
 
 void ToolkitTest::diagonalLine() {

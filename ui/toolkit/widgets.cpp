@@ -408,21 +408,43 @@ void LineWidget::changeEvent(QEvent* event) {
     }
 }
 
-void ClientArea::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    // From the widget's logical pixels to the pixels of what it is painted on, the screen's or a
-    // picture's, and back.
+namespace {
+
+// Draws, with a painter on a widget that lies at `origin` in `area`, the vertical and horizontal lines
+// among `area`'s children from the `first`-th child on, in whole device pixels: each logical pixel of a
+// line begins at the device pixel where the scale puts the start of that pixel (rounded), and spans the
+// scale rounded, across the line and at its last pixel. The place is worked out on the pixels of what
+// is painted on, the screen's or a picture's, so every widget that draws a line draws it on the same
+// pixels.
+void DrawStraightLines(QPainter& painter, const QWidget& area, QPoint origin, qsizetype first) {
     const QTransform toDevice = painter.deviceTransform();
     const QTransform toLogical = toDevice.inverted();
     const int thickness = std::max(1, static_cast<int>(std::lround(toDevice.m11())));
-    const auto device = [&](QPoint logical) { return toDevice.map(QPointF(logical)).toPoint(); };
+    const auto device = [&](QPoint logical) { return toDevice.map(QPointF(logical - origin)).toPoint(); };
     // LineWidget has no meta-object of its own, so findChildren would take every widget for one.
-    for (const QObject* child : children()) {
-        const auto* line = dynamic_cast<const LineWidget*>(child);
+    const QObjectList& children = area.children();
+    for (qsizetype i = first; i < children.size(); ++i) {
+        const auto* line = dynamic_cast<const LineWidget*>(children.at(i));
         if (line != nullptr && line->IsStraight() && line->isVisible()) {
             const QRect band(device(line->First()), device(line->Last()) + QPoint(thickness - 1, thickness - 1));
             painter.fillRect(toLogical.mapRect(QRectF(band)), line->palette().color(QPalette::WindowText));
         }
+    }
+}
+
+} // namespace
+
+void ClientArea::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    DrawStraightLines(painter, *this, QPoint(0, 0), 0);
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    // The lines stacked above the label show over it, as they show over the window's background.
+    if (const QWidget* area = parentWidget()) {
+        QPainter painter(this);
+        DrawStraightLines(painter, *area, pos(), area->children().indexOf(this) + 1);
     }
 }
 

@@ -165,6 +165,16 @@ class LineWidget final : public QWidget {
     QPoint to_;
 };
 
+// A label: the vertical and horizontal lines stacked above it (LineWidget) it draws over itself, on the
+// same device pixels as the client area draws the rest of them.
+class LabelWidget final : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A window's client area, below its menu bar: it draws the vertical and horizontal lines of the layout
 // that lie on it (LineWidget), in whole device pixels: each logical pixel of a line begins at the device
 // pixel where the scale puts the start of that pixel (rounded), and spans the scale rounded, across the
@@ -172,7 +182,8 @@ class LineWidget final : public QWidget {
 // be one device pixel thick or two at a scale of 1.5 as its place fell, and vertical and horizontal
 // lines would differ; drawn this way every line is as thick as every other, and a line that ends on
 // another covers that one's pixels, so lines that meet in the layout meet on the screen. No control
-// overlaps a line, so drawing them beneath every control changes nothing else.
+// overlaps a line, so drawing them beneath every control changes nothing else; a label that a
+// line lies over draws that part of it itself (LabelWidget).
 class ClientArea final : public QWidget {
   public:
     ClientArea() = default;

@@ -160,7 +160,7 @@ void Window::AddButton(const ButtonDesign& design, std::function<void()> click) 
 }
 
 void Window::AddLabel(const LabelDesign& design) {
-    auto* label = new QLabel(ToQString(design.caption), client_);
+    auto* label = new detail::LabelWidget(ToQString(design.caption), client_);
     label->setProperty(kDesignCaptionProperty, label->text());
     label->setTextFormat(Qt::PlainText);
     label->setFont(detail::ToQFont(design.font));
