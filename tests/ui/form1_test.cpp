@@ -216,8 +216,8 @@ void Form1Test::convertButtons() {
     QLineEdit* input = Field(r.input);
     QLineEdit* result = Field(r.result);
 
-    QStringList announced; // what screen readers hear at once, the focus staying on the button
-    QVERIFY(driving::NoteAnnouncements(form_->Window().Widget(), announced));
+    const driving::Announcements announced(form_->Window().Widget()); // heard at once, the focus on the button
+    QVERIFY(announced.Holds());
     QTest::keyClicks(result, "typed over"); // replaced, never read
     QTest::keyClicks(input, r.typed);
     QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
@@ -226,7 +226,7 @@ void Form1Test::convertButtons() {
 
     QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
     QCOMPARE(result->text(), QString::fromUtf8(r.expected));
-    QCOMPARE(announced, QStringList({QString::fromUtf8(r.expected), QString::fromUtf8(r.expected)}));
+    QCOMPARE(announced.Texts(), QStringList({QString::fromUtf8(r.expected), QString::fromUtf8(r.expected)}));
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
         if (name != r.input && name != r.result) {
@@ -441,10 +441,10 @@ void Form1Test::eraseButtons() {
     for (int number = 1; number <= 32; ++number) {
         QTest::keyClicks(window->findChild<QLineEdit*>(FieldName(number)), QStringLiteral("%1 kept").arg(number));
     }
-    QStringList announced;
-    QVERIFY(driving::NoteAnnouncements(window, announced));
+    const driving::Announcements announced(window);
+    QVERIFY(announced.Holds());
     QTest::mouseClick(Find<QPushButton>(erase.button.ObjectName()), Qt::LeftButton);
-    QCOMPARE(announced, QStringList()); // emptied fields are no news
+    QCOMPARE(announced.Texts(), QStringList()); // emptied fields are no news
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
         const bool emptied = std::ranges::any_of(erase.fields, [&](int field) { return name == FieldName(field); });

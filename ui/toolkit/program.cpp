@@ -70,10 +70,13 @@ double ScreenHeight() {
     return ScreenSize().height() * double{kTwipsPerPixel};
 }
 
-void InfoMessage(std::string_view prompt, std::string_view title) {
+void InfoMessage(std::string_view prompt, std::string_view title, std::string_view language) {
     QMessageBox box(QMessageBox::Information, detail::ToQString(title), detail::ToQString(prompt), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    box.setLocale(detail::LocaleOf(language));
+    // Screen readers read a message box's prompt as its description; some read nothing else of it.
+    box.setAccessibleDescription(box.text());
     box.exec();
 }
 

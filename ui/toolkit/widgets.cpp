@@ -42,6 +42,10 @@ QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+QLocale LocaleOf(std::string_view language) {
+    return QLocale(ToQString(language));
+}
+
 QFont ToQFont(const Font& font) {
     QFont result(ToQString(font.face));
     result.setPointSizeF(font.points);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMarginsF>
 #include <QPoint>
 #include <QPushButton>
@@ -26,6 +27,8 @@ int Pixels(double twips);
 QRect Pixels(const Rect& rect);
 
 QString ToQString(std::string_view utf8);
+// The locale of a language written as a BCP 47 tag, "en" or "pt-BR".
+QLocale LocaleOf(std::string_view language);
 QFont ToQFont(const Font& font);
 
 // A window of the program: a top-level widget that says when it has been closed, by its close box, the

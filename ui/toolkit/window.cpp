@@ -91,6 +91,7 @@ Window::Window(const WindowDesign& design)
     : window_(std::make_unique<detail::TopLevel>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
       clientHeight_(Pixels(design.clientHeight)), background_(design.background) {
     window_->SetReadOnOpening(design.readOnOpening);
+    window_->setLocale(detail::LocaleOf(design.language)); // every control inherits it
     window_->setObjectName(ToQString(design.name));
     window_->setWindowTitle(ToQString(design.caption));
     if (const QPixmap icon = detail::LoadPicture(ToQString(design.icon)); !icon.isNull()) {
@@ -258,7 +259,7 @@ void Window::SetText(ControlName field, std::string_view text) {
     // text is cut off at the right like any other.
     edit->setCursorPosition(0);
     if (edit->property(kAnnouncesProperty).isValid() && !edit->text().isEmpty()) {
-        announcer_->Announce(edit->text());
+        announcer_->Announce(edit, edit->text());
     }
 }
 
@@ -282,11 +283,20 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
     QWidget* widget = Control(control);
     if (auto* label = dynamic_cast<QLabel*>(widget)) {
         label->setText(ToQString(caption));
+        detail::TellRenamed(label);
         if (QWidget* field = label->buddy()) {
-            field->setAccessibleName(label->text());
+            field->setAccessibleName(label->text()); // which screen readers hear of, too
         }
     } else {
         As<detail::WrappingButton>(widget, control, "button or label")->setText(ToQString(caption));
+    }
+}
+
+void Window::SetLanguage(ControlName control, std::string_view language) {
+    QWidget* widget = Control(control);
+    widget->setLocale(detail::LocaleOf(language));
+    if (auto* label = dynamic_cast<QLabel*>(widget); label != nullptr && label->buddy() != nullptr) {
+        label->buddy()->setLocale(widget->locale());
     }
 }
 

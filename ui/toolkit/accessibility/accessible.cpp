@@ -99,7 +99,9 @@ class LineEditInterface final : public QAccessibleWidget,
         }
         return QAccessibleTextInterface::textAtOffset(AtCursor(offset), boundary, startOffset, endOffset);
     }
-    // One run without attributes over the whole text, for every offset in it and the one after it.
+    // One run without attributes over the whole text, for every offset in it and the one after it. (A
+    // "language" attribute would make Orca 51 read the text in that language's voice, and then go on in
+    // it for whatever it reads next without a language of its own, English captions included.)
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
         const int length = characterCount();
         if (offset < 0 || offset > length) {
@@ -273,27 +275,27 @@ class EntryInterface final : public QAccessibleInterface, public QAccessibleActi
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
-    // An entry is chosen; one that opens a menu opens it, or closes it if it shows.
+    // An entry is pressed: chosen, or one that opens a menu opens it, or closes it if it shows. (Qt calls
+    // the latter "show menu"; Orca 51 takes an entry with that action for a menu, and says so after the
+    // name that says it already: "File menu menu".)
     QStringList actionNames() const override {
         if (entry_->isSeparator()) {
             return {};
         }
-        return {entry_->menu() != nullptr ? showMenuAction() : pressAction()};
+        return {pressAction()};
     }
     void doAction(const QString& actionName) override {
-        if (!entry_->isEnabled()) {
+        if (!entry_->isEnabled() || actionName != pressAction()) {
             return;
         }
-        if (actionName == pressAction()) {
+        if (entry_->menu() == nullptr) {
             entry_->trigger();
-        } else if (actionName == showMenuAction() && entry_->menu() != nullptr) {
-            if (entry_->menu()->isVisible()) {
-                entry_->menu()->hide();
-            } else if (auto* menu = qobject_cast<QMenu*>(ShownIn(entry_))) {
-                menu->setActiveAction(entry_);
-            } else if (auto* bar = qobject_cast<QMenuBar*>(ShownIn(entry_))) {
-                bar->setActiveAction(entry_);
-            }
+        } else if (entry_->menu()->isVisible()) {
+            entry_->menu()->hide();
+        } else if (auto* menu = qobject_cast<QMenu*>(ShownIn(entry_))) {
+            menu->setActiveAction(entry_);
+        } else if (auto* bar = qobject_cast<QMenuBar*>(ShownIn(entry_))) {
+            bar->setActiveAction(entry_);
         }
     }
     QStringList keyBindingsForAction(const QString& /*actionName*/) const override {
@@ -338,9 +340,11 @@ QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* objec
         return ShownIn(entry) != nullptr ? new EntryInterface(entry) : nullptr;
     }
     if (className == QLatin1String("QWidget")) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (auto* announcer = dynamic_cast<Announcer*>(object)) {
             return new QAccessibleWidget(announcer, QAccessible::Notification);
         }
+#endif
         if (auto* window = dynamic_cast<TopLevel*>(object)) {
             return new WindowInterface(window);
         }
@@ -369,6 +373,11 @@ void Update(QAccessibleEvent* event) {
 }
 
 } // namespace
+
+void TellRenamed(QWidget* widget) {
+    QAccessibleEvent renamed(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
 
 void NameAsMenu(QMenu* menu) {
     const QString name = WithoutAccessKey(menu->title()) + QStringLiteral(" menu");
@@ -433,6 +442,15 @@ void FocusFirst::Release() {
     }
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+Announcer::Announcer(QWidget* parent) : QObject(parent) {}
+
+void Announcer::Announce(QWidget* from, const QString& text) {
+    QAccessibleAnnouncementEvent announcement(from, text);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
+}
+#else
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, 0, 0); // nothing to see
     setFocusPolicy(Qt::NoFocus);
@@ -440,11 +458,12 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void Announcer::Announce(const QString& text) {
+void Announcer::Announce(QWidget* /*from*/, const QString& text) {
     setAccessibleName(text);
     // A screen reader reads a notification as it comes to show; one that shows already is hidden first.
     hide();
     show();
 }
+#endif
 
 } // namespace ulmero::toolkit::detail
