@@ -71,6 +71,8 @@ namespace {
 QMenu* Named(QMenu* menu, ControlName name) {
     menu->setObjectName(ToQString(name.Name()));
     menu->menuAction()->setObjectName(ToQString(name.Name()));
+    // A menu shows as a window of its own, which takes no language from the window it belongs to.
+    menu->setLocale(menu->parentWidget()->locale());
     detail::NameAsMenu(menu);
     return menu;
 }
