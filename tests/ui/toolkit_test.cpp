@@ -462,8 +462,12 @@ void ToolkitTest::languageOfCaptions() {
     });
     InfoMessage("O idioma foi mudado para Português", "Alerta", "pt-BR");
     QCOMPARE(boxLanguage, QStringLiteral("pt_BR"));
-    // Its prompt is its description too, which some screen readers read of a message box and nothing else.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Its prompt is its description too, which Orca 51 reads of a message box and nothing else.
     QCOMPARE(boxDescription, QStringLiteral("O idioma foi mudado para Português"));
+#else
+    QCOMPARE(boxDescription, QString()); // Orca 43 reads the prompt, and would read it twice
+#endif
 }
 
 // Screen readers read out all the texts of a window read on opening, a dialog to them; another is a

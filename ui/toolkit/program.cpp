@@ -75,8 +75,11 @@ void InfoMessage(std::string_view prompt, std::string_view title, std::string_vi
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setLocale(detail::LocaleOf(language));
-    // Screen readers read a message box's prompt as its description; some read nothing else of it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 51 reads a message box's description and nothing else of its texts. (Orca 43, which Qt 6.4
+    // comes with in Debian, reads the prompt and the description both: twice the same.)
     box.setAccessibleDescription(box.text());
+#endif
     box.exec();
 }
 
