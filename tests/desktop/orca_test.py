@@ -123,11 +123,12 @@ NEVER_HEARD_WITH_ANNOUNCEMENTS = ["notification"]
 # Where Orca speaks each language in a voice of its own: texts that must be heard in a Portuguese voice
 # after the switch (the speech server is asked for "pt"), and English ones that must be heard in an
 # English voice. Orca 51 switches voices by the language of each control, which Qt reports from 6.11,
-# where the user turns that on (KEYFILE); Orca 43 and 48 have one voice for everything. A control whose
-# language the accessibility library has fetched once keeps it for good in that screen reader (a field
-# read before the switch stays English): these are the texts it reads afresh.
+# where the user turns that on (KEYFILE); Orca 43 and 48 have one voice for everything. Controls read
+# before the switch are among them: the toolkit makes them new objects to the screen reader, which would
+# otherwise keep the language it first heard.
 PORTUGUESE_VOICE_FROM = 51
-PORTUGUESE_TEXTS = ["Alerta", "O idioma foi mudado", "O Ulmero foi escrito por", "Apagar campos"]
+PORTUGUESE_TEXTS = ["Alerta", "O idioma foi mudado", "O Ulmero foi escrito por", "Apagar campos", "Converter para",
+                    "Kilometros", "Milhas", "Polegadas"]
 ENGLISH_TEXTS = ["Ulmero was written by", "Erase all fields", "Inches text"]
 
 # What Orca must never write in its log: what it writes when it is handed an object to speak instead of

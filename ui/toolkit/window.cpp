@@ -288,6 +288,7 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
         detail::TellRenamed(label);
         if (QWidget* field = label->buddy()) {
             field->setAccessibleName(label->text()); // which screen readers hear of, too
+            detail::RenewLabelledField(field);
         }
     } else {
         As<detail::WrappingButton>(widget, control, "button or label")->setText(ToQString(caption));
@@ -297,8 +298,10 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
 void Window::SetLanguage(ControlName control, std::string_view language) {
     QWidget* widget = Control(control);
     widget->setLocale(detail::LocaleOf(language));
+    detail::RenewForLanguage(widget);
     if (auto* label = dynamic_cast<QLabel*>(widget); label != nullptr && label->buddy() != nullptr) {
         label->buddy()->setLocale(widget->locale());
+        detail::RenewForLanguage(label->buddy());
     }
 }
 

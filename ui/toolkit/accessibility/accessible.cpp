@@ -418,6 +418,31 @@ void TellRenamed(QWidget* widget) {
     QAccessible::updateAccessibility(&renamed);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+namespace {
+
+// Qt's account of the widget dropped, if screen readers have been told of it.
+void Renew(QWidget* widget) {
+    if (QAccessible::isActive()) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+    }
+}
+
+} // namespace
+#endif
+
+void RenewLabelledField([[maybe_unused]] QWidget* field) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Renew(field);
+#endif
+}
+
+void RenewForLanguage([[maybe_unused]] QWidget* widget) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    Renew(widget);
+#endif
+}
+
 void NameAsMenu(QMenu* menu) {
     const QString name = WithoutAccessKey(menu->title()) + QStringLiteral(" menu");
     menu->setAccessibleName(name);

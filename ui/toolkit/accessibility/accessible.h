@@ -49,6 +49,17 @@ class FocusFirst final : public QObject {
 // would call the field by the old one and the new one ("Inches Polegadas").
 void TellRenamed(QWidget* widget);
 
+// Makes a field a new object to screen readers after its label's caption has changed, from Qt 6.8 on:
+// Orca 48 keeps the label it found for a field for as long as the field is the same object to it,
+// whatever it hears of the change ("Inches Polegadas"). Qt's account of the field is dropped; the next
+// one Qt makes has an id of its own.
+void RenewLabelledField(QWidget* field);
+
+// Makes a widget a new object to screen readers after its language has changed, where Qt tells them the
+// language (6.10 on): Orca 51's accessibility library keeps an object's locale for as long as the
+// object is the same to it.
+void RenewForLanguage(QWidget* widget);
+
 // Names a menu, and the entry that opens it, for screen readers: its caption without the access key's
 // mark, and that it is a menu ("&Languages" is "Languages menu"). Qt has no role for either that reaches
 // screen readers as a menu, and they would say "Languages" with no hint of what it opens.
