@@ -45,14 +45,21 @@ TITLE = "Ulmero v3.0 Final Release"
 # How each version of Orca words what the steps hear, where they differ: the role it says and whether an
 # utterance ends in a full stop. "{text}" in a step stands for the words of the version the test meets.
 # Orca 48 drops the full stop after some roles, Orca 51 after every utterance, and also "frame" after the
-# main window's title as it opens; both say "button" for a push button.
+# main window's title as it opens; both say "button" for a push button. Orca 48 reads a window that
+# opens with the focus on its button only until it reads the button, and does not always name the
+# main window as a message box closes: there it must say what it always says.
 WORDING = {
     43: {"frame": "frame.", "image": "image.", "text": "text.", "selected": "selected.", "button": "push button.",
-         "stop": ".", "alert": "alert ", "message": "."},
+         "stop": ".", "alert": "alert ", "message": ".", "back": TITLE,
+         "about end": "just send an e-mail to ivo.marrequim@example.org",
+         "about end pt": "mande um e-mail para ivo.marrequim@example.org"},
     48: {"frame": "frame", "image": "image", "text": "text.", "selected": "selected.", "button": "button.",
-         "stop": ".", "alert": "alert ", "message": ""},
+         "stop": ".", "alert": "alert ", "message": "", "back": "",
+         "about end": "", "about end pt": ""},
     51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
-         "stop": "", "alert": "alert ", "message": ""},
+         "stop": "", "alert": "alert ", "message": "", "back": TITLE,
+         "about end": "just send an e-mail to ivo.marrequim@example.org",
+         "about end pt": "mande um e-mail para ivo.marrequim@example.org"},
 }
 
 # A step: what it is, the keys a person presses, what Orca must say meanwhile (each in order, each one
@@ -82,25 +89,25 @@ ENGLISH = [
      ["About Ulmero v3.0 dialog Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil.",
       "This program was made to simplify the communication between U.S. and the other countries that do not use "
       "miles, inches, feets or pounds.",
-      "just send an e-mail to ivo.marrequim@example.org", "OK {button}"],                                                                          [], []),
+      "{about end}", "OK {button}"],                                                                                                               [], []),
     ("back in the main window",                        ["alt+Tab"],                 [TITLE],                                                      [], []),
     ("About again: the same window, read again",       ["alt+h", "Return"],
      ["About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
     ("back in the main window",                        ["alt+Tab"],                 [TITLE],                                                      [], []),
     ("Português",                                      ["alt+f", "l", "Return"],
      ["{alert}Alerta{stop}", "O idioma foi mudado para Português{message}", "OK {button}"],                    ["O idioma foi mudado para Português"], []),
-    ("the message answered",                           ["Return"],                  [TITLE, "Kilometros, resultado {text}"],                      [], ["Kilometers"]),
+    ("the message answered",                           ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], ["Kilometers"]),
     # (Orca 48 may cut the last sentence short as the focus lands on OK.)
     ("the About window, its text now Portuguese",      ["alt+Tab"],
      ["About Ulmero v3.0 dialog O Ulmero foi escrito por Ivo Marrequim, de 16 anos, de Campinas, Brasil.",
       "Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não usam "
       "milhas, polegadas, pés ou libras.", "OK {button}"],                                                                                         [], []),
-    ("OK closes it",                                   ["Return"],                  [TITLE, "Kilometros, resultado {text}"],                      [], []),
+    ("OK closes it",                                   ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], []),
     ("the erase button of panel 2, in Portuguese",     ["Tab"] * 3,                 ["Apagar campos, milhas e kilometros {button}"],              [], ["Miles"]),
     ("its convert button, pressed",                    ["Tab", "space"],            ["Converter para kilometros {button}", "158.681620409935"],   ["158.681620409935"], []),
     ("About: a new window, in English",                ["alt+h", "Return"],
      ["About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
-    ("OK closes it",                                   ["Return"],                  [TITLE, "Converter para kilometros {button}"],                [], []),
+    ("OK closes it",                                   ["Return"],                  ["{back}", "Converter para kilometros {button}"],                [], []),
 ]
 # The Portuguese switch before any About window: it makes one, hidden, which About then shows. The first
 # field is heard by its new label alone, never with the English one that it had.
@@ -108,11 +115,10 @@ PORTUGUESE_FIRST = [
     ("the program starts again",                       [],                          [TITLE + " {frame}", "Inches {text}"],                        [], []),
     ("Português",                                      ["alt+f", "l", "Return"],
      ["{alert}Alerta{stop}", "O idioma foi mudado para Português{message}"],                                   ["O idioma foi mudado para Português"], []),
-    ("the message answered",                           ["Return"],                  [TITLE, "Polegadas {text}"],                                  [], ["Inches"]),
+    ("the message answered",                           ["Return"],                  ["{back}", "Polegadas {text}"],                                  [], ["Inches"]),
     ("About: the hidden window's Portuguese text",     ["alt+h", "Return"],
-     ["About Ulmero v3.0 dialog O Ulmero foi escrito por", "mande um e-mail para ivo.marrequim@example.org",
-      "OK {button}"],                                                                                                                              [], []),
-    ("OK closes it",                                   ["Return"],                  [TITLE, "Polegadas {text}"],                                  [], ["Inches"]),
+     ["About Ulmero v3.0 dialog O Ulmero foi escrito por", "{about end pt}", "OK {button}"],                                                                                                                              [], []),
+    ("OK closes it",                                   ["Return"],                  ["{back}", "Polegadas {text}"],                                  [], ["Inches"]),
 ]
 # Heard in no step.
 NEVER_HEARD = ["menu menu"]
