@@ -12,7 +12,13 @@
 #include <langinfo.h>
 #include <limits>
 #include <locale.h>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <system_error>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace ulmero {
 
@@ -298,6 +304,28 @@ std::string ToUtf8(const char* bytes, const char* codeset) {
     return failed ? std::string() : utf8;
 }
 
+// The separator of the locale `name`, in UTF-8; "." when the locale cannot be loaded or its separator
+// not converted. The numeric category gives the separator, in the charset of the locale; the
+// character-type category of the same locale names that charset (CODESET).
+std::string LoadSeparator(const char* name) {
+    locale_t locale = locale_t{};
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // With LOCPATH set, newlocale loses the search list it builds from it (one small block a call,
+        // glibc's, not ours): RegionalDecimalSeparator calls it once per locale name, and LeakSanitizer
+        // is told to pass over what this one call allocates.
+        const __lsan::ScopedDisabler glibcKeepsItsSearchList;
+#endif
+        locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, name, locale_t{});
+    }
+    if (locale == locale_t{}) {
+        return ".";
+    }
+    std::string separator = ToUtf8(nl_langinfo_l(RADIXCHAR, locale), nl_langinfo_l(CODESET, locale));
+    freelocale(locale);
+    return separator.empty() ? "." : separator;
+}
+
 } // namespace
 
 double ParseNumber(std::string_view text) {
@@ -359,15 +387,25 @@ std::string RegionalDecimalSeparator() {
     if (name == nullptr) {
         return ".";
     }
-    // The numeric category gives the separator, in the charset of the locale; the character-type
-    // category of the same locale names that charset (CODESET).
-    locale_t locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, name, locale_t{});
-    if (locale == locale_t{}) {
-        return ".";
+    // The locale is loaded again only when its name or the folder it is looked up in (LOCPATH) is not
+    // the one of the last call: glibc's newlocale keeps what it built to search LOCPATH, some 50 bytes
+    // a call that freelocale never gives back, so loading it at every conversion made the program grow
+    // without end. The settings are still read at every call, so a change between two conversions shows
+    // in the second. The mutex makes the cache safe to share between threads; reading the variables
+    // assumes, as getenv does, that no thread changes the environment meanwhile.
+    const char* searchPath = std::getenv("LOCPATH");
+    struct Loaded {
+        std::string name;
+        std::string searchPath;
+        std::string separator;
+    };
+    static std::mutex mutex;
+    static std::optional<Loaded> last;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!last || last->name != name || last->searchPath != (searchPath != nullptr ? searchPath : "")) {
+        last = Loaded{name, searchPath != nullptr ? searchPath : "", LoadSeparator(name)};
     }
-    std::string separator = ToUtf8(nl_langinfo_l(RADIXCHAR, locale), nl_langinfo_l(CODESET, locale));
-    freelocale(locale);
-    return separator.empty() ? "." : separator;
+    return last->separator;
 }
 
 } // namespace ulmero

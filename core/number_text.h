@@ -60,7 +60,9 @@ std::string LocaleDouble(double value, std::string_view decimalSeparator);
 // The decimal separator of the user's regional settings (LC_ALL, then LC_NUMERIC, then LANG), in
 // UTF-8 whatever the locale's charset ("\u066b" for ps_AF.GB18030 too), read without touching the
 // process's locale. "." when the locale is unset, not installed or malformed, or when its separator
-// cannot be converted to UTF-8.
+// cannot be converted to UTF-8. The settings are read at every call; the locale is loaded again only
+// when the name they give, or LOCPATH, has changed since the last call. Safe to call from any thread
+// while no thread changes the environment.
 std::string RegionalDecimalSeparator();
 
 } // namespace ulmero

@@ -70,6 +70,40 @@ TEST_F(LocaleEnvironment, FollowsLcAllThenLcNumericThenLang) {
     }
 }
 
+// The locale is kept from one call to the next: a change of the settings, or of the folder the locale is
+// looked up in, between two conversions still shows in the second, back and forth.
+TEST_F(LocaleEnvironment, FollowsTheSettingsAsTheyChangeBetweenConversions) {
+    const std::string testLocales = std::getenv("LOCPATH");
+    struct Case {
+        const char* all;
+        const char* lang;
+        const char* searchPath; // nullptr: the test locales
+        const char* result;
+    };
+    constexpr Case cases[] = {
+        {"de_DE.UTF-8", nullptr, nullptr, "26,448"},
+        {"de_DE.UTF-8", nullptr, nullptr, "26,448"},
+        {nullptr, nullptr, nullptr, "26.448"},
+        {"de_DE.UTF-8", nullptr, nullptr, "26,448"},
+        {nullptr, "de_DE.UTF-8", nullptr, "26,448"}, // the same name from another variable
+        {"ps_AF.UTF-8", "de_DE.UTF-8", nullptr, "26\u066b448"},
+        {"de_DE.UTF-8", nullptr, nullptr, "26,448"},
+        {"xx_XX.ISO-8859-1", nullptr, nullptr, "26\u00b7448"},
+        {"xx_XX.ISO-8859-1", nullptr, "/nonexistent", "26.448"}, // the same name, a folder without it
+        {"xx_XX.ISO-8859-1", nullptr, nullptr, "26\u00b7448"},
+        {"xx_YY.UTF-8", nullptr, nullptr, "26.448"},
+        {"de_DE.UTF-8", nullptr, nullptr, "26,448"},
+    };
+    for (const Case& c : cases) {
+        Set(c.all, nullptr, c.lang);
+        setenv("LOCPATH", c.searchPath != nullptr ? c.searchPath : testLocales.c_str(), 1);
+        EXPECT_EQ(c.result, ulmero::Convert(ulmero::Conversion::KilosToPounds, "12"))
+            << "LC_ALL=" << (c.all ? c.all : "(unset)") << " LANG=" << (c.lang ? c.lang : "(unset)")
+            << " LOCPATH=" << (c.searchPath ? c.searchPath : testLocales.c_str());
+    }
+    setenv("LOCPATH", testLocales.c_str(), 1);
+}
+
 TEST_F(LocaleEnvironment, FallsBackToAPointForLocalesItCannotLoad) {
     for (const char* name : {"xx_YY.UTF-8", "de_DE.NOPE", "@@@", "../../../../etc/passwd", "/usr/lib/locale/C.utf8",
                              "de_DE.UTF-8\x1b[31m", "\xff\xfe"}) {

@@ -73,14 +73,14 @@ ENGLISH = [
     ("the picture strip, before Text1",                ["shift+Tab"],               ["Ulmero v3.0, Final Release, by Ivo Marrequim {image}"],     [], []),
     ("back in Text1",                                  ["Tab"],                     ["Inches {text}"],                                            [], []),
     ("12.5 typed into Text3",                          ["Tab", "Tab", "type:12.5"], ["Centimeters {text}"],                                       [], []),
-    ("its convert button",                             ["Tab"],                     ["Convert to inches {button}"],                               [], []),
-    ("pressed: the result is heard",                   ["space"],                   ["4.92125"],                                                  ["4.92125"], []),
+    ("its convert button",                             ["Tab"],                     ["Convert centimeters to inches {button}"],                   [], []),
+    ("pressed: the result is heard",                   ["space"],                   ["4.92125 inches"],                                           ["4.92125"], []),
     ("the focus stayed: back in Text3, read whole",    ["shift+Tab"],               ["Centimeters {text} 12.5 {selected}"],                       ["12.5"], []),
     ("the result field, read whole",                   ["Tab", "Tab"],              ["Inches, result {text} 4.92125 {selected}"],                 ["4.92125"], []),
     ("the erase button of panel 1",                    ["Tab"],                     ["Erase fields, inches and centimeters {button}"],            [], []),
     ("98.6 typed into Text5, to kilometers",           ["Tab", "type:98.6"] + ["Tab"] * 5,
-                                                                                    ["Convert to kilometers {button}"],                           [], []),
-    ("pressed: a long result is heard",                ["space"],                   ["158.681620409935"],                                         ["158.681620409935"], []),
+                                                                                    ["Convert miles to kilometers {button}"],                     [], []),
+    ("pressed: a long result is heard",                ["space"],                   ["158.681620409935 kilometers"],                              ["158.681620409935"], []),
     ("every digit of it in its field",                 ["shift+Tab"] * 4,           ["Kilometers, result {text} 158.681620409935 {selected}"],    ["158.681620409935"], []),
     ("the File menu",                                  ["alt+f"],                   ["Erase all fields{stop}"],                                      [], []),
     ("the Languages entry, which opens a menu",        ["Down"],                    ["Languages menu{stop}"],                                        ["menu"], []),
@@ -104,10 +104,10 @@ ENGLISH = [
       "milhas, polegadas, pés ou libras.", "OK {button}"],                                                                                         [], []),
     ("OK closes it",                                   ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], []),
     ("the erase button of panel 2, in Portuguese",     ["Tab"] * 3,                 ["Apagar campos, milhas e kilometros {button}"],              [], ["Miles"]),
-    ("its convert button, pressed",                    ["Tab", "space"],            ["Converter para kilometros {button}", "158.681620409935"],   ["158.681620409935"], []),
+    ("its convert button, pressed",                    ["Tab", "space"],            ["Converter milhas para kilometros {button}", "158.681620409935 kilometros"],["158.681620409935"], []),
     ("About: a new window, in English",                ["alt+h", "Return"],
      ["About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
-    ("OK closes it",                                   ["Return"],                  ["{back}", "Converter para kilometros {button}"],                [], []),
+    ("OK closes it",                                   ["Return"],                  ["{back}", "Converter milhas para kilometros {button}"],         [], []),
 ]
 # The Portuguese switch before any About window: it makes one, hidden, which About then shows. The first
 # field is heard by its new label alone, never with the English one that it had.
@@ -133,7 +133,7 @@ NEVER_HEARD_WITH_ANNOUNCEMENTS = ["notification"]
 # before the switch are among them: the toolkit makes them new objects to the screen reader, which would
 # otherwise keep the language it first heard.
 PORTUGUESE_VOICE_FROM = 51
-PORTUGUESE_TEXTS = ["Alerta", "O idioma foi mudado", "O Ulmero foi escrito por", "Apagar campos", "Converter para",
+PORTUGUESE_TEXTS = ["Alerta", "O idioma foi mudado", "O Ulmero foi escrito por", "Apagar campos", "Converter",
                     "Kilometros", "Milhas", "Polegadas"]
 ENGLISH_TEXTS = ["Ulmero was written by", "Erase all fields", "Inches text"]
 

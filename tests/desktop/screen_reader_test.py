@@ -43,29 +43,29 @@ PROGRAMS = []  # every start of the program, each stopped when its test ends, an
 TITLE = "Ulmero v3.0 Final Release"
 WAIT = 10.0  # seconds for anything to happen; the sanitizer builds are slow
 
-# The rows of the panels from top to bottom: the captions of the unit label, which names the input field,
-# and of the convert button, and the name of the result field, in English and in Portuguese; what to
+# The rows of the panels from top to bottom: the caption of the unit label, which names the input field,
+# the names of the convert button and of the result field, in English and in Portuguese; what to
 # type and what the result field must then show. Each typed text converts differently under each
 # conversion, so a button wired to the wrong conversion or the wrong fields shows.
 ENGLISH, PORTUGUESE = 0, 1
 ROWS = [
-    # label                          convert button                                              result field                                        typed    result
-    (("Inches", "Polegadas"),        ("Convert to centimeters", "Converter para centímetros"),   ("Centimeters, result", "Centímetros, resultado"),  "10",    " 25.4000508001016"),
-    (("Centimeters", "Centímetros"), ("Convert to inches", "Converter para polegadas"),          ("Inches, result", "Polegadas, resultado"),         "2.5 x", " 0.98425"),
-    (("Miles", "Milhas"),            ("Convert to kilometers", "Converter para kilometros"),     ("Kilometers, result", "Kilometros, resultado"),    "98.6",  "158.681620409935"),
-    (("Kilometers", "Kilometros"),   ("Convert to miles", "Converter para milhas"),              ("Miles, result", "Milhas, resultado"),             "12abc", "7.45644"),
-    (("Inches", "Polegadas"),        ("Convert to meters", "Converter para metros"),             ("Meters, result", "Metros, resultado"),            "1.1",   "0.0279400564856962"),
-    (("Meters", "Metros"),           ("Convert to inches", "Converter para polegadas"),          ("Inches, result", "Polegadas, resultado"),         "10",    "393.7"),
-    (("Feets", "Pés"),               ("Convert to centimeters", "Converter para centímetros"),   ("Centimeters, result", "Centímetros, resultado"),  "2.5 x", "82.5"),
-    (("Centimeters", "Centímetros"), ("Convert to feets", "Converter para pés"),                 ("Feets, result", "Pés, resultado"),                "98.6",  "2.987879"),
-    (("Pounds", "Libras"),           ("Convert to kilos", "Converter para kilos"),               ("Kilos, result", "Kilos, resultado"),              "12abc", "5.44464609800363"),
-    (("Kilos", "Kilos"),             ("Convert to pounds", "Converter para libras"),             ("Pounds, result", "Libras, resultado"),            "1.1",   "2.42440005254746"),
-    (("Farenheit", "Farenheit"),     ("Convert to celsius", "Converter para celsos"),            ("Celsius, result", "Celsos, resultado"),           "98.6",  "37"),
-    (("Celsius", "Celsos"),          ("Convert to farenheit", "Converter para farenheit"),       ("Farenheit, result", "Farenheit, resultado"),      "10",    "50"),
-    (("Celsius", "Celsos"),          ("Convert to kelvin", "Converter para kelvin"),             ("Kelvin, result", "Kelvin, resultado"),            "2.5 x", "275.5"),
-    (("Kelvin", "Kelvin"),           ("Convert to celsius", "Converter para celsos"),            ("Celsius, result", "Celsos, resultado"),           "12abc", "-261"),
-    (("Yards", "Jardas"),            ("Convert to meters", "Converter para metros"),             ("Meters, result", "Metros, resultado"),            "1.1",   "1.00917433379987"),
-    (("Meters", "Metros"),           ("Convert to yards", "Converter para jardas"),              ("Yards, result", "Jardas, resultado"),             "10",    "10.9"),
+    # label                          convert button                                                             result field                                        typed    result
+    (("Inches", "Polegadas"),        ("Convert inches to centimeters", "Converter polegadas para centímetros"), ("Centimeters, result", "Centímetros, resultado"),  "10",    " 25.4000508001016"),
+    (("Centimeters", "Centímetros"), ("Convert centimeters to inches", "Converter centímetros para polegadas"), ("Inches, result", "Polegadas, resultado"),         "2.5 x", " 0.98425"),
+    (("Miles", "Milhas"),            ("Convert miles to kilometers", "Converter milhas para kilometros"),       ("Kilometers, result", "Kilometros, resultado"),    "98.6",  "158.681620409935"),
+    (("Kilometers", "Kilometros"),   ("Convert kilometers to miles", "Converter kilometros para milhas"),       ("Miles, result", "Milhas, resultado"),             "12abc", "7.45644"),
+    (("Inches", "Polegadas"),        ("Convert inches to meters", "Converter polegadas para metros"),           ("Meters, result", "Metros, resultado"),            "1.1",   "0.0279400564856962"),
+    (("Meters", "Metros"),           ("Convert meters to inches", "Converter metros para polegadas"),           ("Inches, result", "Polegadas, resultado"),         "10",    "393.7"),
+    (("Feets", "Pés"),               ("Convert feets to centimeters", "Converter pés para centímetros"),        ("Centimeters, result", "Centímetros, resultado"),  "2.5 x", "82.5"),
+    (("Centimeters", "Centímetros"), ("Convert centimeters to feets", "Converter centímetros para pés"),        ("Feets, result", "Pés, resultado"),                "98.6",  "2.987879"),
+    (("Pounds", "Libras"),           ("Convert pounds to kilos", "Converter libras para kilos"),                ("Kilos, result", "Kilos, resultado"),              "12abc", "5.44464609800363"),
+    (("Kilos", "Kilos"),             ("Convert kilos to pounds", "Converter kilos para libras"),                ("Pounds, result", "Libras, resultado"),            "1.1",   "2.42440005254746"),
+    (("Farenheit", "Farenheit"),     ("Convert farenheit to celsius", "Converter farenheit para celsos"),       ("Celsius, result", "Celsos, resultado"),           "98.6",  "37"),
+    (("Celsius", "Celsos"),          ("Convert celsius to farenheit", "Converter celsos para farenheit"),       ("Farenheit, result", "Farenheit, resultado"),      "10",    "50"),
+    (("Celsius", "Celsos"),          ("Convert celsius to kelvin", "Converter celsos para kelvin"),             ("Kelvin, result", "Kelvin, resultado"),            "2.5 x", "275.5"),
+    (("Kelvin", "Kelvin"),           ("Convert kelvin to celsius", "Converter kelvin para celsos"),             ("Celsius, result", "Celsos, resultado"),           "12abc", "-261"),
+    (("Yards", "Jardas"),            ("Convert yards to meters", "Converter jardas para metros"),               ("Meters, result", "Metros, resultado"),            "1.1",   "1.00917433379987"),
+    (("Meters", "Metros"),           ("Convert meters to yards", "Converter metros para jardas"),               ("Yards, result", "Jardas, resultado"),             "10",    "10.9"),
 ]
 # The erase buttons from top to bottom, named by the panel each empties.
 ERASE = [
@@ -526,16 +526,18 @@ class ScreenReaderTest(unittest.TestCase):
                 self.press(button)
                 self.assert_text(result, expected, f"{typed!r} converted by {button.get_name()!r}")
                 self.assertEqual(text_of(field), typed)
-                # Announced as it comes, once, and read whole: one run of attributes over all of it.
+                # Announced as it comes, once, and read whole: one run of attributes over all of it. Heard:
+                # the number without its leading blank, then the unit the result field's name begins with.
+                heard = f"{expected.lstrip(' ')} {result.get_name().split(',')[0].lower()}"
                 if self.announces_by_event():
-                    heard = [(result.get_name(), expected)]
-                    wait_for(lambda: announcements.heard == heard)
+                    wait_for(lambda: announcements.heard == [(result.get_name(), heard)])
                     time.sleep(0.2)  # time for a second one to come
                     wait_for(lambda: False, timeout=0)
-                    self.assertEqual(announcements.heard, heard, "not announced once, from the result field")
+                    self.assertEqual(announcements.heard, [(result.get_name(), heard)],
+                                     "not announced once, from the result field")
                     announcements.heard.clear()
                 else:
-                    self.assertTrue(wait_for(lambda: notification.get_name() == expected), "not announced")
+                    self.assertTrue(wait_for(lambda: notification.get_name() == heard), "not announced")
                     self.assertTrue(self.has_state(notification, Atspi.StateType.SHOWING))
                 for text in (field, result):
                     length = text.get_character_count()

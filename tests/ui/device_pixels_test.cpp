@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The main window on a real X server at a whole scale factor (QT_SCALE_FACTOR=2): in the server's own
-// pixels every part of the layout is exactly that many times its logical size, and in its place. The
-// other window tests measure in logical pixels, on Qt's offscreen platform.
+// The main window on a real X server at a scale factor (QT_SCALE_FACTOR), measured in the server's own
+// pixels. At a whole scale (2) every part of the layout is exactly that many times its logical size, and
+// in its place. At any scale (1.25, 1.5, 1.75 too), with or without a window manager, every line is as
+// thick as every other, the scale rounded, from the device pixel where its first logical pixel begins,
+// and lines meet where the layout joins them. The other window tests measure in logical pixels, on Qt's
+// offscreen platform.
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -38,30 +43,40 @@ class DevicePixelsTest : public QObject {
     void pictureStrip();
 
   private:
-    // A layout position in twips as a pixel of the X server, in the window.
-    int Device(int twips) const { return twips / kTwips * scale_; }
-    QPoint Device(QPoint twips) const { return clientOrigin_ + QPoint(Device(twips.x()), Device(twips.y())); }
+    // A layout position in twips as a pixel of the X server, in the window: where the logical pixel
+    // begins, rounded.
+    int Device(int twips) const { return static_cast<int>(std::lround(twips / kTwips * scale_)); }
+    QPoint Device(QPoint twips) const {
+        const QPoint logical = client_ + twips / kTwips;
+        return {static_cast<int>(std::lround(logical.x() * scale_)),
+                static_cast<int>(std::lround(logical.y() * scale_))};
+    }
+    // The checks that hold at a whole scale only, in a window at its design size.
+    bool Whole() const { return scale_ == std::floor(scale_); }
+    bool Framed() const { return qEnvironmentVariableIsSet("EXPECT_WINDOW_MANAGER"); }
     // What the server shows of the window now.
     x_server::Image Shown() const { return x_server::WindowImage(form_->Window().Widget()->winId()); }
 
     std::unique_ptr<ulmero::Form1> form_;
-    int scale_ = 0;
-    QPoint clientOrigin_; // in the server's pixels
+    qreal scale_ = 0;
+    QPoint client_;       // the client area's corner in the window, in logical pixels
+    QPoint clientOrigin_; // the same in the server's pixels, at a whole scale
     std::uint32_t background_ = 0;
 };
 
 void DevicePixelsTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    scale_ = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
-    QVERIFY2(scale_ >= 2, "QT_SCALE_FACTOR must be a whole number above 1");
+    scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    QVERIFY2(scale_ >= 1, "QT_SCALE_FACTOR must be 1 or more");
     form_ = std::make_unique<ulmero::Form1>();
-    form_->Show(); // with no window manager the window keeps its design size
+    form_->Show(); // with no window manager the window keeps its design size; with one it is maximised
     QWidget* window = form_->Window().Widget();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->devicePixelRatio(), qreal(scale_));
+    QCOMPARE(window->devicePixelRatio(), scale_);
     // The client area begins below the menu bar, if there is one.
     const QWidget* client = window->findChild<QWidget*>(QStringLiteral("Text1"))->parentWidget();
-    clientOrigin_ = client->mapTo(window, QPoint(0, 0)) * scale_;
+    client_ = client->mapTo(window, QPoint(0, 0));
+    clientOrigin_ = Device(QPoint(0, 0));
     background_ = static_cast<std::uint32_t>(window->palette().color(QPalette::Window).rgb()) & 0xFFFFFFU;
     // Painted once the picture strip shows.
     const QPoint strip = Device(layout::DesignOf({"Picture5"}).twips.topLeft()) + QPoint(1, 1);
@@ -74,11 +89,13 @@ void DevicePixelsTest::cleanupTestCase() {
 
 void DevicePixelsTest::windowSize() {
     // 773 x 538 logical pixels of client area, below the menu bar, placed by the start-up centring.
+    if (!Whole() || Framed()) {
+        QSKIP("at a whole scale, at the design size only");
+    }
     QWidget* window = form_->Window().Widget();
     const x_server::Geometry geometry = x_server::WindowGeometry(window->winId());
     QCOMPARE(QSize(geometry.width, geometry.height),
-             QSize(layout::kForm1Client.width() / kTwips * scale_,
-                   clientOrigin_.y() + layout::kForm1Client.height() / kTwips * scale_));
+             QSize(Device(layout::kForm1Client.width()), clientOrigin_.y() + Device(layout::kForm1Client.height())));
     QCOMPARE(QPoint(geometry.x, geometry.y), window->pos() * scale_);
 }
 
@@ -93,6 +110,9 @@ void DevicePixelsTest::outlinesOfFieldsAndButtons_data() {
 void DevicePixelsTest::outlinesOfFieldsAndButtons() {
     // A field or button has a one-pixel outline: at each edge, halfway along it, the outline is exactly
     // as many server pixels thick as the scale, just inside the edge, and the window shows just outside.
+    if (!Whole()) {
+        QSKIP("at a whole scale only: the style draws the outlines");
+    }
     QFETCH(QRect, twips);
     const QPoint topLeft = Device(twips.topLeft());
     const QSize size(Device(twips.width()), Device(twips.height()));
@@ -117,10 +137,11 @@ void DevicePixelsTest::outlinesOfFieldsAndButtons() {
         const std::uint32_t outline = at(0);
         QVERIFY2(at(-1) == background_, qPrintable(QStringLiteral("%1 edge: %2 outside").arg(edge.side, Hex(at(-1)))));
         QVERIFY2(outline != background_, edge.side);
-        for (int step = 1; step < scale_; ++step) {
+        const int scale = static_cast<int>(scale_);
+        for (int step = 1; step < scale; ++step) {
             QVERIFY2(at(step) == outline, qPrintable(QStringLiteral("%1 edge: the outline is thinner").arg(edge.side)));
         }
-        QVERIFY2(at(scale_) != outline, qPrintable(QStringLiteral("%1 edge: the outline is thicker").arg(edge.side)));
+        QVERIFY2(at(scale) != outline, qPrintable(QStringLiteral("%1 edge: the outline is thicker").arg(edge.side)));
     }
 }
 
@@ -133,12 +154,15 @@ void DevicePixelsTest::lines_data() {
 }
 
 void DevicePixelsTest::lines() {
-    // A line of one logical pixel covers a band as thick as the scale from end to end, both ends
-    // included; halfway along, the window shows on both sides of it.
+    // A line of one logical pixel covers a band as thick as the scale, rounded, from end to end, both
+    // ends included, the last one as thick as the line: so every line is as thick as every other, across
+    // and along, and a line that ends on another covers that one's band. Halfway along, the window shows
+    // on both sides of it.
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
+    const int thickness = std::max(1, static_cast<int>(std::lround(scale_)));
     const QPoint start = Device(from);
-    const QPoint end = Device(to) + QPoint(scale_ - 1, scale_ - 1);
+    const QPoint end = Device(to) + QPoint(thickness - 1, thickness - 1);
     const x_server::Image shown = Shown();
     const std::uint32_t colour = shown.At(start.x(), start.y());
     QCOMPARE(Hex(colour), Hex(0x000000)); // the default window text colour, and black
@@ -148,7 +172,7 @@ void DevicePixelsTest::lines() {
         }
     }
     // Halfway along, and a few pixels on, clear of the lines that cross it there.
-    const QPoint middle = (start + end) / 2 + QPoint(5, 5) * scale_;
+    const QPoint middle = (start + end) / 2 + QPoint(5, 5) * thickness;
     if (from.y() == to.y()) {
         QCOMPARE(Hex(shown.At(middle.x(), start.y() - 1)), Hex(background_));
         QCOMPARE(Hex(shown.At(middle.x(), end.y() + 1)), Hex(background_));
@@ -161,8 +185,11 @@ void DevicePixelsTest::lines() {
 void DevicePixelsTest::pictureStrip() {
     // The picture covers exactly scale times its 115 x 407 pixels from the strip's corner: inside its
     // edges the picture (its ground is darker than the window), outside them the background.
+    if (!Whole()) {
+        QSKIP("at a whole scale only: the picture's last pixels are blended at others");
+    }
     const QPoint corner = Device(layout::DesignOf({"Picture5"}).twips.topLeft());
-    const QSize size = layout::kPicture5Picture * scale_;
+    const QSize size = layout::kPicture5Picture * static_cast<int>(scale_);
     const x_server::Image shown = Shown();
     const auto edge = [&](QPoint inside, QPoint outside) {
         QVERIFY2(shown.At(inside.x(), inside.y()) != background_,

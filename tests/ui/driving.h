@@ -156,7 +156,7 @@ class Announcements {
 
 inline bool ShowActive(QWidget* window) {
     window->show();
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     return QTest::qWaitForWindowActive(window);
 }
 

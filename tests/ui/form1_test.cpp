@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -74,6 +75,7 @@ struct Row {
     QString button;
     QString buttonCaption;
     QString result;
+    int resultField;
     const char* typed;
     const char* expected;
 };
@@ -85,7 +87,7 @@ const std::vector<Row>& Rows() {
             const layout::PanelRow& row = layout::RowOf(typing.button);
             all.push_back({FieldName(row.input), row.label.ObjectName(), layout::DesignCaption(row.label),
                            row.button.ObjectName(), layout::DesignCaption(row.button), FieldName(row.result),
-                           typing.typed, typing.expected});
+                           row.result, typing.typed, typing.expected});
         }
         return all;
     }();
@@ -135,6 +137,11 @@ class Form1Test : public QObject {
     void resultsReadAsTheRightNumber();
     void aShortenedResultKeepsItsWholeText();
     void aNumberWithNoShorterFormShowsSmaller();
+    void returnInAnInputFieldConvertsItsRow_data();
+    void returnInAnInputFieldConvertsItsRow();
+    void returnInAResultFieldChangesNothing();
+    void fewestKeysToAHeardResult_data();
+    void fewestKeysToAHeardResult();
     void keysPressTheFocusedButton();
     void eraseButtons_data();
     void eraseButtons();
@@ -226,7 +233,8 @@ void Form1Test::convertButtons() {
 
     QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
     QCOMPARE(result->text(), QString::fromUtf8(r.expected));
-    QCOMPARE(announced.Texts(), QStringList({QString::fromUtf8(r.expected), QString::fromUtf8(r.expected)}));
+    const QString heard = layout::Heard(QString::fromUtf8(r.expected), r.resultField);
+    QCOMPARE(announced.Texts(), QStringList({heard, heard}));
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
         if (name != r.input && name != r.result) {
@@ -400,11 +408,143 @@ void Form1Test::aNumberWithNoShorterFormShowsSmaller() {
     QVERIFY(field->grab().toImage() == reference.grab().toImage());
 }
 
+void Form1Test::returnInAnInputFieldConvertsItsRow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QKeyCombination>("key");
+    for (int row = 0; row < static_cast<int>(Rows().size()); ++row) {
+        const QString input = Rows()[static_cast<std::size_t>(row)].input;
+        QTest::newRow(qPrintable(input + QStringLiteral(", Return"))) << row << QKeyCombination(Qt::Key_Return);
+        QTest::newRow(qPrintable(input + QStringLiteral(", keypad Enter")))
+            << row << (Qt::KeypadModifier | Qt::Key_Enter);
+    }
+}
+
+void Form1Test::returnInAnInputFieldConvertsItsRow() {
+    // Return in an input field does what the row's convert button does, and the focus stays in the
+    // field, its cursor and selection where the user left them.
+    QFETCH(int, row);
+    QFETCH(QKeyCombination, key);
+    const Row& r = Rows()[static_cast<std::size_t>(row)];
+    QLineEdit* input = Field(r.input);
+    QLineEdit* result = Field(r.result);
+    const driving::Announcements announced(form_->Window().Widget());
+    QVERIFY(announced.Holds());
+    QTest::keyClicks(result, "typed over");
+    QTest::mouseClick(input, Qt::LeftButton);
+    QTest::keyClicks(input, r.typed);
+    QTest::keyClick(input, Qt::Key_Left, Qt::ShiftModifier);
+    const int cursor = input->cursorPosition();
+
+    QTest::keyClick(input, key.key(), key.keyboardModifiers());
+    QCOMPARE(result->text(), QString::fromUtf8(r.expected));
+    QCOMPARE(QApplication::focusWidget(), input);
+    QCOMPARE(input->text(), QString::fromUtf8(r.typed));
+    QCOMPARE(input->cursorPosition(), cursor);
+    QCOMPARE(input->selectedText().size(), 1);
+    QCOMPARE(result->cursorPosition(), 0);
+    QCOMPARE(announced.Texts(), QStringList{layout::Heard(QString::fromUtf8(r.expected), r.resultField)});
+
+    // The button gives the same, heard the same; Return again, the same once more.
+    const QString byReturn = result->text();
+    result->clear();
+    QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
+    QCOMPARE(result->text(), byReturn);
+    input->setFocus();
+    QTest::keyClick(input, key.key(), key.keyboardModifiers());
+    QCOMPARE(result->text(), byReturn);
+    QCOMPARE(announced.Texts(), QStringList(3, announced.Texts().front()));
+    for (int number = 1; number <= 32; ++number) {
+        const QString name = FieldName(number);
+        if (name != r.input && name != r.result) {
+            QVERIFY2(form_->Window().Widget()->findChild<QLineEdit*>(name)->text().isEmpty(), qPrintable(name));
+        }
+    }
+
+    // With another modifier, Return is no conversion.
+    result->clear();
+    for (Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier}) {
+        QTest::keyClick(input, key.key(), key.keyboardModifiers() | modifier);
+    }
+    QCOMPARE(result->text(), QString());
+    QCOMPARE(announced.Texts().size(), 3);
+}
+
+void Form1Test::returnInAResultFieldChangesNothing() {
+    QWidget* window = form_->Window().Widget();
+    for (int number = 1; number <= 32; ++number) {
+        QTest::keyClicks(window->findChild<QLineEdit*>(FieldName(number)), QStringLiteral("%1.5 kept").arg(number));
+    }
+    const driving::Announcements announced(window);
+    QVERIFY(announced.Holds());
+    const auto texts = [window] {
+        QStringList all;
+        for (int number = 1; number <= 32; ++number) {
+            all << window->findChild<QLineEdit*>(FieldName(number))->text();
+        }
+        return all;
+    };
+    const QStringList before = texts();
+    for (const Row& r : Rows()) {
+        QLineEdit* result = Field(r.result);
+        QTest::mouseClick(result, Qt::LeftButton);
+        QTest::keyClick(result, Qt::Key_Return);
+        QTest::keyClick(result, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), result);
+        QCOMPARE(texts(), before);
+    }
+    QCOMPARE(announced.Texts(), QStringList());
+}
+
+void Form1Test::fewestKeysToAHeardResult_data() {
+    // From start, the focus in Text1, to the result of the first row of each panel heard: Tab or Shift+Tab
+    // to its input field, whichever reaches it sooner, "12.5" and Return. Every key counts, each typed
+    // character, Tab and Shift+Tab as one.
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("tabs"); // Shift+Tab where negative
+    QTest::addColumn<int>("keys");
+    QTest::newRow("1, inches to centimeters") << QStringLiteral("Text1") << 0 << 5;
+    QTest::newRow("2, miles to kilometers") << QStringLiteral("Text5") << 6 << 11;
+    QTest::newRow("3, inches to meters") << QStringLiteral("Text25") << -15 << 20;
+    QTest::newRow("4, feet to centimeters") << QStringLiteral("Text9") << 13 << 18;
+    QTest::newRow("5, pounds to kilos") << QStringLiteral("Text17") << 20 << 25;
+    QTest::newRow("6, Fahrenheit to Celsius") << QStringLiteral("Text13") << 28 << 33;
+    QTest::newRow("7, Celsius to Kelvin") << QStringLiteral("Text21") << -22 << 27;
+    QTest::newRow("8, yards to meters") << QStringLiteral("Text29") << -8 << 13;
+}
+
+void Form1Test::fewestKeysToAHeardResult() {
+    QFETCH(QString, input);
+    QFETCH(int, tabs);
+    QFETCH(int, keys);
+    const Row& r = *std::ranges::find(Rows(), input, &Row::input);
+    const driving::Announcements announced(form_->Window().Widget());
+    QVERIFY(announced.Holds());
+    int pressed = 0;
+    for (int tab = 0; tab < std::abs(tabs); ++tab, ++pressed) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QCOMPARE(QApplication::focusWidget(), Field(input));
+    for (const char* key : {"1", "2", ".", "5"}) {
+        QTest::keyClicks(QApplication::focusWidget(), key);
+        ++pressed;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ++pressed;
+    QCOMPARE(pressed, keys);
+    QCOMPARE(announced.Texts().size(), 1);
+    QCOMPARE(announced.Texts().front(), layout::Heard(Field(r.result)->text(), r.resultField));
+    QCOMPARE(QApplication::focusWidget(), Field(input));
+    // The other way round is no shorter, through the 57 controls that take the focus.
+    QVERIFY(std::abs(tabs) <= 57 - std::abs(tabs));
+}
+
 void Form1Test::keysPressTheFocusedButton() {
+    // No button is a default button, which Return would press from elsewhere.
+    for (QPushButton* button : form_->Window().Widget()->findChildren<QPushButton*>()) {
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+    }
     QTest::mouseClick(Field("Text3"), Qt::LeftButton);
     QTest::keyClicks(Field("Text3"), "10");
-    QTest::keyClick(Field("Text3"), Qt::Key_Return); // no button is a default button
-    QCOMPARE(Field("Text4")->text(), QString());
 
     QTest::keyClick(Field("Text3"), Qt::Key_Tab);
     QWidget* convert = Find("Command1_1");
@@ -570,8 +710,9 @@ void Form1Test::thePictureStripShowsTheFocus_data() {
 }
 
 void Form1Test::thePictureStripShowsTheFocus() {
-    // Reached with Tab, as from Command24, the strip shows a ring along its edges, in a colour that
-    // reads against the window at 3:1 at least; without the focus it shows its picture and background.
+    // Reached with Tab, as from Command24, the strip shows a ring along the edges of its picture (in its
+    // top-left corner, smaller than the strip), in a colour that reads against the window at 3:1 at
+    // least; without the focus it shows its picture and background.
     QFETCH(QColor, window);
     QFETCH(QColor, highlight);
     const QPalette original = QApplication::palette();
@@ -592,7 +733,7 @@ void Form1Test::thePictureStripShowsTheFocus() {
     QVERIFY(focused != unfocused);
 
     const QColor background = picture->palette().color(QPalette::Window);
-    const QSize size = picture->size();
+    const QSize size = layout::kPicture5Picture;
     const QPoint edges[] = {{0, size.height() / 2},
                             {1, size.height() / 2},
                             {size.width() - 1, size.height() / 2},
@@ -614,7 +755,8 @@ void Form1Test::thePictureStripShowsTheFocus() {
     // Inside the ring the strip is as it was; without the focus it is as it was everywhere.
     QCOMPARE(ShownAt(focused, {size.width() / 2, size.height() / 2}),
              ShownAt(unfocused, {size.width() / 2, size.height() / 2}));
-    QCOMPARE(ShownAt(focused, {size.width() - 4, size.height() / 2}), background);
+    QCOMPARE(ShownAt(focused, {size.width(), size.height() / 2}), background);
+    QCOMPARE(ShownAt(focused, {size.width() / 2, size.height()}), background);
     QTest::keyClick(picture, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Field("Text1"));
     QVERIFY(picture->grab().toImage() == unfocused);
@@ -654,30 +796,30 @@ void Form1Test::screenReaderNames() {
     QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Ulmero v3.0 Final Release"));
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
+    other.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &other);
     QVERIFY(frame->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
     frame->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     QTRY_COMPARE(QApplication::activeWindow(), topLevel);
     QCOMPARE(QApplication::focusWidget(), Field("Text1"));
-    // An input field is called by its unit label, a convert button by its caption; a result field and
-    // an erase button by a name of its own, whatever their captions say; the picture strip by what it
-    // shows.
+    // An input field is called by its unit label; a result field, a convert button and an erase button
+    // by a name of its own, whatever their captions say; the picture strip by what it shows.
     for (const Row& row : Rows()) {
         QCOMPARE(name(Field(row.input)), row.labelCaption);
-        QCOMPARE(name(Find(row.button)), row.buttonCaption);
     }
     for (const layout::NameRow& row : layout::kNames) {
         QCOMPARE(name(Find(row.control.ObjectName())), QString::fromUtf8(row.english));
     }
     QCOMPARE(name(Find("Picture5")), QString::fromUtf8(layout::kPicture5Name));
     QCOMPARE(QAccessible::queryAccessibleInterface(Find("Picture5"))->role(), QAccessible::Graphic);
-    // The input field follows the caption of its label; the result field keeps its name.
+    // The input field follows the caption of its label; the convert button and the result field keep
+    // their names.
     ulmero::toolkit::Window& window = form_->Window();
     window.SetCaption({"Label2", 0}, "Centímetros");
     window.SetCaption({"Command1", 1}, "Converter para polegadas");
     QCOMPARE(name(Field("Text3")), QStringLiteral("Centímetros"));
-    QCOMPARE(name(Find("Command1_1")), QStringLiteral("Converter para polegadas"));
+    QCOMPARE(Find<QPushButton>("Command1_1")->text(), QStringLiteral("Converter para polegadas"));
+    QCOMPARE(name(Find("Command1_1")), QStringLiteral("Convert centimeters to inches"));
     QCOMPARE(name(Field("Text4")), QStringLiteral("Inches, result"));
     QCOMPARE(name(Field("Text11")), QStringLiteral("Centimeters")); // Label2 index 1 is another label
     window.SetAccessibleName({"Text4"}, "Polegadas, resultado");

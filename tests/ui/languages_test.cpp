@@ -59,6 +59,7 @@ class LanguagesTest : public QObject {
     void switches();
     void whichControlsEachSwitchWrites();
     void screenReadersHearTheNewNames();
+    void resultsAreHeardWithTheUnitOfTheLanguage();
     void buttonsKeepTheirRowsUnderPortuguese();
 
   private:
@@ -209,6 +210,36 @@ void LanguagesTest::screenReadersHearTheNewNames() {
             QCOMPARE(control->accessibleName(), name);
         }
     }
+}
+
+void LanguagesTest::resultsAreHeardWithTheUnitOfTheLanguage() {
+    // At start, after Português and after English again: every row converted by Return in its field,
+    // its result heard with its unit in the language of the captions.
+    QStringList heard;
+    const auto convertEveryRow = [&](bool portuguese) {
+        const driving::Announcements announced(form_->Window().Widget());
+        QVERIFY(announced.Holds());
+        QStringList expected;
+        for (const layout::PanelRow& row : layout::kPanels) {
+            auto* input = Find<QLineEdit>(layout::FieldName(row.input));
+            input->clear();
+            input->setFocus();
+            QTest::keyClicks(input, "12.5");
+            QTest::keyClick(input, Qt::Key_Return);
+            expected << layout::Heard(Find<QLineEdit>(layout::FieldName(row.result))->text(), row.result, portuguese);
+        }
+        heard = announced.Texts();
+        QCOMPARE(heard, expected);
+    };
+    convertEveryRow(false);
+    QCOMPARE(heard.front(), QStringLiteral("31.750063500127 centimeters"));
+    Run(kPortuguese, Language::Portuguese);
+    convertEveryRow(true);
+    QCOMPARE(heard.front(), QStringLiteral("31.750063500127 centímetros"));
+    QCOMPARE(heard[7], QStringLiteral("0.3787879 pés")); // 12.5 cm to feet, 33 cm to the foot
+    Run(kEnglish, Language::English);
+    convertEveryRow(false);
+    QCOMPARE(heard[7], QStringLiteral("0.3787879 feets"));
 }
 
 void LanguagesTest::buttonsKeepTheirRowsUnderPortuguese() {

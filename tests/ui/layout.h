@@ -168,7 +168,8 @@ inline constexpr CaptionRow kCaptions[] = {
 
 // What screen readers call the controls whose captions do not say what they are, as Form1 is made (and
 // after the English switch) and after the Portuguese switch: each result field its unit and that it is
-// the result, each erase button the panel it empties. The names keep the captions' spellings.
+// the result, each convert button both its units, each erase button the panel it empties. The names keep
+// the captions' spellings.
 struct NameRow {
     Control control;
     const char* english;
@@ -176,31 +177,47 @@ struct NameRow {
 };
 
 inline constexpr NameRow kNames[] = {
-//   control         English                                   Portuguese
-    {{"Text2"},      "Centimeters, result",                    "Centímetros, resultado"},
-    {{"Text4"},      "Inches, result",                         "Polegadas, resultado"},
-    {{"Command2"},   "Erase fields, inches and centimeters",   "Apagar campos, polegadas e centímetros"},
-    {{"Text6"},      "Kilometers, result",                     "Kilometros, resultado"},
-    {{"Text8"},      "Miles, result",                          "Milhas, resultado"},
-    {{"Command3"},   "Erase fields, miles and kilometers",     "Apagar campos, milhas e kilometros"},
-    {{"Text26"},     "Meters, result",                         "Metros, resultado"},
-    {{"Text28"},     "Inches, result",                         "Polegadas, resultado"},
-    {{"Command19"},  "Erase fields, inches and meters",        "Apagar campos, polegadas e metros"},
-    {{"Text10"},     "Centimeters, result",                    "Centímetros, resultado"},
-    {{"Text12"},     "Feets, result",                          "Pés, resultado"},
-    {{"Command6"},   "Erase fields, feets and centimeters",    "Apagar campos, pés e centímetros"},
-    {{"Text18"},     "Kilos, result",                          "Kilos, resultado"},
-    {{"Text20"},     "Pounds, result",                         "Libras, resultado"},
-    {{"Command12"},  "Erase fields, pounds and kilos",         "Apagar campos, libras e kilos"},
-    {{"Text14"},     "Celsius, result",                        "Celsos, resultado"},
-    {{"Text16"},     "Farenheit, result",                      "Farenheit, resultado"},
-    {{"Command9"},   "Erase fields, farenheit and celsius",    "Apagar campos, farenheit e celsos"},
-    {{"Text22"},     "Kelvin, result",                         "Kelvin, resultado"},
-    {{"Text24"},     "Celsius, result",                        "Celsos, resultado"},
-    {{"Command16"},  "Erase fields, celsius and kelvin",       "Apagar campos, celsos e kelvin"},
-    {{"Text30"},     "Meters, result",                         "Metros, resultado"},
-    {{"Text32"},     "Yards, result",                          "Jardas, resultado"},
-    {{"Command22"},  "Erase fields, yards and meters",         "Apagar campos, jardas e metros"},
+//   control           English                                   Portuguese
+    {{"Text2"},        "Centimeters, result",                    "Centímetros, resultado"},
+    {{"Text4"},        "Inches, result",                         "Polegadas, resultado"},
+    {{"Command15"},    "Convert inches to centimeters",          "Converter polegadas para centímetros"},
+    {{"Command1", 1},  "Convert centimeters to inches",          "Converter centímetros para polegadas"},
+    {{"Command2"},     "Erase fields, inches and centimeters",   "Apagar campos, polegadas e centímetros"},
+    {{"Text6"},        "Kilometers, result",                     "Kilometros, resultado"},
+    {{"Text8"},        "Miles, result",                          "Milhas, resultado"},
+    {{"Command4"},     "Convert miles to kilometers",            "Converter milhas para kilometros"},
+    {{"Command5"},     "Convert kilometers to miles",            "Converter kilometros para milhas"},
+    {{"Command3"},     "Erase fields, miles and kilometers",     "Apagar campos, milhas e kilometros"},
+    {{"Text26"},       "Meters, result",                         "Metros, resultado"},
+    {{"Text28"},       "Inches, result",                         "Polegadas, resultado"},
+    {{"Command20"},    "Convert inches to meters",               "Converter polegadas para metros"},
+    {{"Command21"},    "Convert meters to inches",               "Converter metros para polegadas"},
+    {{"Command19"},    "Erase fields, inches and meters",        "Apagar campos, polegadas e metros"},
+    {{"Text10"},       "Centimeters, result",                    "Centímetros, resultado"},
+    {{"Text12"},       "Feets, result",                          "Pés, resultado"},
+    {{"Command7"},     "Convert feets to centimeters",           "Converter pés para centímetros"},
+    {{"Command8"},     "Convert centimeters to feets",           "Converter centímetros para pés"},
+    {{"Command6"},     "Erase fields, feets and centimeters",    "Apagar campos, pés e centímetros"},
+    {{"Text18"},       "Kilos, result",                          "Kilos, resultado"},
+    {{"Text20"},       "Pounds, result",                         "Libras, resultado"},
+    {{"Command13"},    "Convert pounds to kilos",                "Converter libras para kilos"},
+    {{"Command14"},    "Convert kilos to pounds",                "Converter kilos para libras"},
+    {{"Command12"},    "Erase fields, pounds and kilos",         "Apagar campos, libras e kilos"},
+    {{"Text14"},       "Celsius, result",                        "Celsos, resultado"},
+    {{"Text16"},       "Farenheit, result",                      "Farenheit, resultado"},
+    {{"Command10"},    "Convert farenheit to celsius",           "Converter farenheit para celsos"},
+    {{"Command11"},    "Convert celsius to farenheit",           "Converter celsos para farenheit"},
+    {{"Command9"},     "Erase fields, farenheit and celsius",    "Apagar campos, farenheit e celsos"},
+    {{"Text22"},       "Kelvin, result",                         "Kelvin, resultado"},
+    {{"Text24"},       "Celsius, result",                        "Celsos, resultado"},
+    {{"Command17"},    "Convert celsius to kelvin",              "Converter celsos para kelvin"},
+    {{"Command18"},    "Convert kelvin to celsius",              "Converter kelvin para celsos"},
+    {{"Command16"},    "Erase fields, celsius and kelvin",       "Apagar campos, celsos e kelvin"},
+    {{"Text30"},       "Meters, result",                         "Metros, resultado"},
+    {{"Text32"},       "Yards, result",                          "Jardas, resultado"},
+    {{"Command23"},    "Convert yards to meters",                "Converter jardas para metros"},
+    {{"Command24"},    "Convert meters to yards",                "Converter metros para jardas"},
+    {{"Command22"},    "Erase fields, yards and meters",         "Apagar campos, jardas e metros"},
 };
 
 // What the picture strip shows, as screen readers say it: its three lines of text, from the left.
@@ -359,6 +376,16 @@ inline const PanelRow& RowOf(const Control& button) {
     qFatal("%s converts nothing", qPrintable(button.ObjectName()));
 }
 
+// The name screen readers call a control of kNames by, in English or in Portuguese.
+inline QString NameOf(const Control& control, bool portuguese = false) {
+    for (const NameRow& row : kNames) {
+        if (row.control == control) {
+            return QString::fromUtf8(portuguese ? row.portuguese : row.english);
+        }
+    }
+    qFatal("%s has no name of its own", qPrintable(control.ObjectName()));
+}
+
 // The design caption of a control of the caption table.
 inline QString DesignCaption(const Control& control) {
     for (const CaptionRow& row : kCaptions) {
@@ -379,6 +406,18 @@ inline Control Field(int number) {
         return all;
     }();
     return {names.at(static_cast<std::size_t>(number - 1)).c_str()};
+}
+
+// What screen readers hear as a result comes into a result field: the number as the field holds it, but
+// for the blank that may lead it, then the unit its name begins with, in lower case ("Centimeters,
+// result": " 31.750063500127" is heard "31.750063500127 centimeters").
+inline QString Heard(const QString& result, int resultField, bool portuguese = false) {
+    QString number = result;
+    while (number.startsWith(QLatin1Char(' '))) {
+        number.remove(0, 1);
+    }
+    const QString name = NameOf(Field(resultField), portuguese);
+    return number + QLatin1Char(' ') + name.left(name.indexOf(QLatin1Char(','))).toLower();
 }
 
 // The top of the i-th row of kPanels, 0 to 15 from the top.

@@ -129,8 +129,8 @@ std::optional<QRect> InkOf(const Pixels& shown, const Pixels& without) {
 }
 
 // The ink of a text drawn alone, unclipped, as `flags` place it in a rectangle of `size` logical pixels,
-// in device pixels at `scale`.
-QSize InkOfAlone(const QString& text, const QFont& font, QSize size, int flags, qreal scale) {
+// in device pixels at `scale`, from the rectangle's corner.
+QRect InkRectAlone(const QString& text, const QFont& font, QSize size, int flags, qreal scale) {
     QImage image((QSizeF(size) * scale).toSize() + QSize(40, 40), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
@@ -149,7 +149,11 @@ QSize InkOfAlone(const QString& text, const QFont& font, QSize size, int flags, 
         }
     }
     const std::optional<QRect> ink = InkOf(pixels, white);
-    return ink ? ink->size() : QSize();
+    return ink ? ink->translated(-(QPointF(10, 10) * scale).toPoint()) : QRect();
+}
+
+QSize InkOfAlone(const QString& text, const QFont& font, QSize size, int flags, qreal scale) {
+    return InkRectAlone(text, font, size, flags, scale).size();
 }
 
 } // namespace
@@ -163,6 +167,8 @@ class PlatformSchemeTest : public QObject {
 
     void texts_data();
     void texts();
+    void theWhiteFieldsLookAlike_data();
+    void theWhiteFieldsLookAlike();
     void lines_data();
     void lines();
     void resultsReadAsTheRightNumber_data();
@@ -170,6 +176,8 @@ class PlatformSchemeTest : public QObject {
     void thePictureStripShowsTheFocus();
     void captionsAndTextsShowWhole_data();
     void captionsAndTextsShowWhole();
+    void textsAreCentredInTheirFields_data();
+    void textsAreCentredInTheirFields();
 
   private:
     QWidget* Control(const QString& name) const {
@@ -325,6 +333,37 @@ void PlatformSchemeTest::texts() {
     }
 }
 
+void PlatformSchemeTest::theWhiteFieldsLookAlike_data() {
+    QTest::addColumn<bool>("active");
+    QTest::newRow("active") << true;
+    QTest::newRow("behind About") << false;
+}
+
+void PlatformSchemeTest::theWhiteFieldsLookAlike() {
+    // The eight input fields of panels 5 to 8, which the layout makes white, show one background whether
+    // the scheme keeps the white or not (Text17 with its black text too), each text reading on it.
+    QFETCH(bool, active);
+    SetActive(active);
+    const x_server::Image image = Image();
+    std::optional<Shown> first;
+    for (const int field : layout::kWhiteInputs) {
+        const QString name = layout::FieldName(field);
+        const Shown shown = TextIn(image, PixelsOf(Control(name), 3));
+        const QByteArray what = (name + QStringLiteral(": ") + shown.Describe()).toUtf8();
+        QVERIFY2(shown.Contrast() >= kTextContrast, what.constData());
+        if (light_) {
+            QVERIFY2(shown.background == 0xFFFFFF, what.constData());
+        }
+        if (!first) {
+            first = shown;
+        }
+        QVERIFY2(shown.background == first->background,
+                 qPrintable(QStringLiteral("%1, not %2 as %3")
+                                .arg(QString::fromUtf8(what), Hex(first->background),
+                                     layout::FieldName(layout::kWhiteInputs[0]))));
+    }
+}
+
 void PlatformSchemeTest::lines_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("black"); // &H00000000&, or else the scheme's window text
@@ -462,18 +501,61 @@ void PlatformSchemeTest::thePictureStripShowsTheFocus() {
     Painted(picture);
     const auto focused = PixelsWithPlaces(picture, 0);
     QVERIFY(focused != unfocused);
-    // The ring along the edges against the strip's background beside it, below the picture and at its
-    // right, where the strip shows its background.
+    // The ring marks the picture, which lies in the strip's top-left corner, smaller than the strip: what
+    // changed is the picture's place in device pixels (scale times its 115 x 407 pixels, with a column or
+    // row it covers in part), and the ring is as thick on every side, 2 logical pixels rounded, measured
+    // along the middle of each.
+    std::optional<QRect> changed;
+    for (std::size_t i = 0; i < focused.size(); ++i) {
+        if (focused[i].second != unfocused[i].second) {
+            const QRect pixel(focused[i].first, QSize(1, 1));
+            changed = changed ? changed->united(pixel) : pixel;
+        }
+    }
+    QVERIFY(changed);
     const qreal scale = picture->devicePixelRatio();
+    const QPointF corner = QPointF(picture->mapTo(form_->Window().Widget(), QPoint(0, 0))) * scale;
+    const QRect marked = QRectF(corner, QSizeF(layout::kPicture5Picture) * scale).toAlignedRect();
+    QVERIFY2(*changed == marked,
+             qPrintable(QStringLiteral("the ring spans %1, %2 to %3, %4; the picture %5, %6 to %7, %8")
+                            .arg(changed->left())
+                            .arg(changed->top())
+                            .arg(changed->right())
+                            .arg(changed->bottom())
+                            .arg(marked.left())
+                            .arg(marked.top())
+                            .arg(marked.right())
+                            .arg(marked.bottom())));
     const x_server::Image image = Image();
-    const QPoint corner = picture->mapTo(form_->Window().Widget(), QPoint(0, 0)) * scale;
-    const QPoint ring =
-        corner + QPoint(qFloor((picture->width() - 0.5) * scale), qFloor(picture->height() / 2 * scale));
-    const QPoint beside =
-        corner + QPoint(qFloor((picture->width() - 4) * scale), qFloor(picture->height() / 2 * scale));
-    const Shown mark{image.At(ring.x(), ring.y()), image.At(beside.x(), beside.y())};
-    QVERIFY2(mark.Contrast() >= kLineContrast, qPrintable(mark.Describe()));
-    qInfo("the focus ring: %s", qPrintable(mark.Describe()));
+    const std::uint32_t ring = image.At(marked.left(), marked.center().y());
+    // From a point on the edge, inwards: the ring's thickness there, and the window beside it outside.
+    struct Side {
+        const char* name;
+        QPoint edge;
+        QPoint inwards;
+    };
+    const Side sides[] = {
+        {"left", QPoint(marked.left(), marked.center().y()), QPoint(1, 0)},
+        {"right", QPoint(marked.right(), marked.center().y()), QPoint(-1, 0)},
+        {"top", QPoint(marked.center().x(), marked.top()), QPoint(0, 1)},
+        {"bottom", QPoint(marked.center().x(), marked.bottom()), QPoint(0, -1)},
+    };
+    const int expected = std::max(1, static_cast<int>(std::lround(2 * scale)));
+    for (const Side& side : sides) {
+        int thickness = 0;
+        for (QPoint at = side.edge; image.At(at.x(), at.y()) == ring && thickness < 20; at += side.inwards) {
+            ++thickness;
+        }
+        const QPoint outside = side.edge - side.inwards;
+        const Shown mark{ring, image.At(outside.x(), outside.y())};
+        const QString what = QStringLiteral("the focus ring on the %1: %2 pixels, %3")
+                                 .arg(QLatin1String(side.name))
+                                 .arg(thickness)
+                                 .arg(mark.Describe());
+        QVERIFY2(thickness == expected, qPrintable(what));
+        QVERIFY2(mark.Contrast() >= kLineContrast, qPrintable(what));
+        qInfo("%s", qPrintable(what));
+    }
     QTest::keyClick(picture, Qt::Key_Tab);
 }
 
@@ -542,6 +624,57 @@ void PlatformSchemeTest::captionsAndTextsShowWhole() {
                             .arg(ink->height())
                             .arg(alone.width())
                             .arg(alone.height())));
+}
+
+void PlatformSchemeTest::textsAreCentredInTheirFields_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    // An input field of each colour and a result field; digits, and a text with an accent and descenders.
+    for (const char* field : {"Text1", "Text17", "Text19", "Text2"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, 12.5").arg(QLatin1String(field))))
+            << QString::fromLatin1(field) << QStringLiteral("12.5");
+        QTest::newRow(qPrintable(QStringLiteral("%1, Ájgpqy").arg(QLatin1String(field))))
+            << QString::fromLatin1(field) << QStringLiteral("Ájgpqy");
+    }
+}
+
+void PlatformSchemeTest::textsAreCentredInTheirFields() {
+    // A field's text stands as high in it as the same text centred alone in a box of the field's size: as
+    // much room above its ink as the centred text has, and below, to a device pixel (a line edit rounds
+    // the half pixel down, in Qt's own style too).
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    SetActive(true);
+    QWidget* control = Control(name);
+    Control(QStringLiteral("Picture5"))->setFocus(); // no cursor blinks in a field
+    ulmero::toolkit::Window& window = form_->Window();
+    const std::string before = window.Text({qPrintable(name)});
+    const auto show = [&](const QString& shown) {
+        window.SetText({qPrintable(name)}, shown.toStdString());
+        Painted(control);
+        return PixelsWithPlaces(control, 0);
+    };
+    const Pixels without = show(QString());
+    const Pixels shown = show(text);
+    window.SetText({qPrintable(name)}, before);
+    const std::optional<QRect> ink = InkOf(shown, without);
+    QVERIFY(ink);
+    const qreal scale = form_->Window().Widget()->devicePixelRatio();
+    const QPoint corner = (QPointF(control->mapTo(form_->Window().Widget(), QPoint(0, 0))) * scale).toPoint();
+    const int height = qRound(control->height() * scale);
+    const QRect alone = InkRectAlone(text, control->font(), control->size(), Qt::AlignLeft | Qt::AlignVCenter, scale);
+    const int above = ink->top() - corner.y();
+    const int below = corner.y() + height - 1 - ink->bottom();
+    const int aloneAbove = alone.top();
+    const int aloneBelow = height - 1 - alone.bottom();
+    const QString what = QStringLiteral("%1: %2 pixels above the text and %3 below it; centred alone, %4 and %5")
+                             .arg(name)
+                             .arg(above)
+                             .arg(below)
+                             .arg(aloneAbove)
+                             .arg(aloneBelow);
+    qInfo("%s", qPrintable(what));
+    QVERIFY2(std::abs(above - aloneAbove) <= 1 && std::abs(below - aloneBelow) <= 1, qPrintable(what));
 }
 
 ULMERO_TEST_MAIN(PlatformSchemeTest)

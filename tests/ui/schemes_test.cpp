@@ -71,7 +71,7 @@ struct Control {
 };
 
 // Every text and line of the main window with the colours the layout gives it: the input fields of
-// panels 1 to 4 in the scheme's, Text17 in two fixed ones, the other fields of panels 5 to 8 white under
+// panels 1 to 4 in the scheme's, Text17 black on white, the other fields of panels 5 to 8 white under
 // the scheme's window text; the lines on the window's background.
 std::vector<Control> MainWindowControls() {
     std::vector<Control> controls;
@@ -207,13 +207,20 @@ std::vector<Expected> Joined(std::initializer_list<std::vector<Expected>> parts)
     return result;
 }
 
+// Text17, whose two colours the layout fixes both, black on white: they stand for the window's text and
+// background as the colours of its neighbours do, and change with theirs.
+bool IsBlackOnWhite(const Control& control) {
+    return control.kind == Kind::Field && !control.text.IsRole() && !control.background.IsRole() &&
+           control.background.fixed == 0xFFFFFF;
+}
+
 // The controls drawn in a fixed colour beside a colour of the scheme's, which a scheme may have to change:
-// the fields white under the scheme's window text, the black lines on its window, and the notice.
+// the eight white fields (seven under the scheme's window text, and Text17), the black lines on its
+// window, and the notice.
 std::vector<QString> WhiteFields() {
     std::vector<QString> fields;
     for (const Control& control : MainWindowControls()) {
-        if (control.kind == Kind::Field && control.text.IsRole() && !control.background.IsRole() &&
-            control.background.fixed == 0xFFFFFF) {
+        if (control.kind == Kind::Field && !control.background.IsRole() && control.background.fixed == 0xFFFFFF) {
             fields.push_back(control.name);
         }
     }
@@ -383,6 +390,20 @@ void SchemesTest::everyTextAndLineReads() {
         QVERIFY2(pixel == colour,
                  qPrintable(QStringLiteral("%1 shows %2, not %3").arg(control.name, Name(pixel), Name(colour))));
     }
+
+    // The eight fields the layout makes white look alike in every scheme: one background, in both groups,
+    // whether it stays white or changes.
+    const std::vector<QString> white = WhiteFields();
+    QCOMPARE(white.size(), std::size_t{8});
+    for (const QPalette::ColorGroup group : kGroups) {
+        const QColor first = driving::Find(main, white.front())->palette().color(group, QPalette::Base);
+        for (const QString& field : white) {
+            const QColor base = driving::Find(main, field)->palette().color(group, QPalette::Base);
+            QVERIFY2(base == first, qPrintable(QStringLiteral("group %1: %2 has %3, %4 %5")
+                                                   .arg(group)
+                                                   .arg(field, Name(base), white.front(), Name(first))));
+        }
+    }
 }
 
 void SchemesTest::Check(const QWidget* window, const Control& control, const Scheme& scheme) {
@@ -408,14 +429,18 @@ void SchemesTest::Check(const QWidget* window, const Control& control, const Sch
 
         // The scheme's colours are drawn as the scheme gives them, the fixed ones as written unless
         // they are one of the pair that does not read.
+        // Text17's background is judged as its neighbours' is; its text then reads on it.
+        const bool blackOnWhite = IsBlackOnWhite(control);
         const bool mixed = control.text.IsRole() != control.background.IsRole();
-        const Design& fixed = control.text.IsRole() ? control.background : control.text;
-        const QColor& fixedDrawn = control.text.IsRole() ? drawn.background : drawn.text;
-        const QPalette::ColorRole fixedSlot = control.text.IsRole() ? backgroundSlot : textSlot;
+        const bool judged = mixed || blackOnWhite;
+        const bool backgroundJudged = control.text.IsRole() || blackOnWhite;
+        const Design& fixed = backgroundJudged ? control.background : control.text;
+        const QColor& fixedDrawn = backgroundJudged ? drawn.background : drawn.text;
+        const QPalette::ColorRole fixedSlot = backgroundJudged ? backgroundSlot : textSlot;
         const std::tuple<Design, QColor, QPalette::ColorRole> sides[] = {
             {control.text, drawn.text, textSlot}, {control.background, drawn.background, backgroundSlot}};
         for (const auto& [design, colour, slot] : sides) {
-            if (design.IsRole() || !mixed || expected == nullptr) {
+            if (design.IsRole() || !judged || expected == nullptr) {
                 // A text that the scheme dims below 4.5:1 in a window without the focus keeps the
                 // colour it has in one with the focus.
                 QColor given = design.In(scheme.palette, group, slot);
@@ -431,7 +456,7 @@ void SchemesTest::Check(const QWidget* window, const Control& control, const Sch
         if (group == QPalette::Inactive && control.kind != Kind::Line && readsActive) {
             QVERIFY2(contrast >= needed, qPrintable(what));
         }
-        if (mixed && group == QPalette::Active) {
+        if (judged && group == QPalette::Active) {
             QVERIFY2(contrast >= needed, qPrintable(what));
         } else if (scheme.realistic && control.text.IsRole() && group == QPalette::Active) {
             QVERIFY2(contrast >= needed, qPrintable(what));
@@ -439,7 +464,12 @@ void SchemesTest::Check(const QWidget* window, const Control& control, const Sch
         if (expected == nullptr) {
             continue;
         }
-        QVERIFY2(mixed, qPrintable(what));
+        QVERIFY2(judged, qPrintable(what));
+        if (blackOnWhite) {
+            // Its black gives way to the text its neighbours are drawn in, on the background they share.
+            const QWidget* neighbour = driving::Find(window, QStringLiteral("Text19"));
+            QVERIFY2(drawn.text == DrawnIn(neighbour, control.kind, group).text, qPrintable(what));
+        }
         const QColor written = fixed.In(scheme.palette);
         switch (expected->becomes) {
         case Becomes::StandIn:

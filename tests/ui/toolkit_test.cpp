@@ -155,7 +155,25 @@ void ToolkitTest::controlsLieAboveLabelsAndLines() {
     QCOMPARE(client->childAt(110, 40)->objectName(), QStringLiteral("Text1"));
     QCOMPARE(client->childAt(80, 40)->objectName(), QStringLiteral("Label1"));
     QCOMPARE(client->childAt(30, 70)->objectName(), QStringLiteral("Picture1"));
-    QCOMPARE(client->childAt(80, 70)->objectName(), QStringLiteral("Line1"));
+    // The line, 1 pixel high, lies over the label and under the picture: later than the one and earlier
+    // than the other among the children, which are painted in that order, and so it shows over the
+    // label but not over the picture. (Qt 6.8 and later never find a widget that thin by childAt.)
+    const auto stacked = [client](const char* name) {
+        return client->children().indexOf(client->findChild<QWidget*>(QString::fromLatin1(name)));
+    };
+    QVERIFY(stacked("Label1") < stacked("Line1"));
+    QVERIFY(stacked("Line1") < stacked("Picture1"));
+    ShowActive(window.Widget());
+    const QImage shown = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shown.devicePixelRatio();
+    const auto at = [&](int x, int y) {
+        return shown.pixelColor(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+    };
+    const QColor lineColour = at(140, 70); // on the window alone
+    QVERIFY(lineColour != at(140, 72));
+    QCOMPARE(at(80, 70), lineColour); // over the label
+    QVERIFY(at(80, 72) != lineColour);
+    QVERIFY(at(30, 70) != lineColour); // the picture hides it
 }
 
 void ToolkitTest::diagonalLine() {
@@ -378,8 +396,8 @@ void ToolkitTest::focusIsToldBeforeTheSelection() {
 }
 
 // A result field makes screen readers hear each non-empty text the program writes into it, again when it
-// repeats: a notification of that name shows, which itself shows nothing and takes no
-// focus. Other fields announce nothing, and neither does emptying it.
+// repeats, without a leading blank and followed by its unit: a notification of that name shows, which
+// itself shows nothing and takes no focus. Other fields announce nothing, and neither does emptying it.
 void ToolkitTest::fieldsThatAnnounceTheirText() {
     Window window(kSmall);
     window.AddTextField({"Text1", {0, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
@@ -388,7 +406,8 @@ void ToolkitTest::fieldsThatAnnounceTheirText() {
                          .background = kSystemWindowBackground,
                          .text = kSystemWindowText,
                          .accessibleName = "Inches, result",
-                         .result = true});
+                         .result = true,
+                         .unit = "inches"});
     window.SetTabIndexes(std::vector<TabStop>{{"Text1", 0}, {"Text2", 1}});
     ShowActive(window.Widget());
     QWidget* notification = nullptr;
@@ -414,14 +433,16 @@ void ToolkitTest::fieldsThatAnnounceTheirText() {
     window.SetText("Text2", " 4.92125");
     window.SetText("Text2", "");
     window.SetText("Text1", "12.5");
+    window.SetUnit("Text2", "polegadas");
     window.SetText("Text2", "inf");
-    QCOMPARE(shown.Texts(), QStringList({" 4.92125", " 4.92125", "inf"}));
+    QCOMPARE(shown.Texts(), QStringList({"4.92125 inches", "4.92125 inches", "inf polegadas"}));
     for (const driving::Announcements::Heard& heard : shown.All()) {
         QCOMPARE(heard.from, from);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         QCOMPARE(heard.politeness, QAccessible::AnnouncementPoliteness::Polite);
 #endif
     }
+    QCOMPARE(window.DesignUnit("Text2"), std::string("inches"));
     QCOMPARE(QApplication::focusWidget(), window.Widget()->findChild<QLineEdit*>("Text1"));
 }
 

@@ -2,6 +2,7 @@
 #include "ui/languages/languages.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "ui/toolkit/design.h"
@@ -90,54 +91,112 @@ constexpr CaptionRow kCaptions[] = {
     {{"Command22"},    English::WritesDesignCaption, "Apagar Campos"},
 };
 
-// What screen readers call the controls whose captions do not say what they are: each result field
-// its unit, each erase button the panel it empties. The English switch gives back the names Form1 is
-// made with; the Portuguese names follow the Portuguese captions, spellings included: "Kilometros",
-// "Celsos" and "Farenheit", in either case, are the program's own, on purpose, and stay as written.
+// What screen readers call the controls whose captions do not say what they are. Each result field is
+// called by the unit of its results (ResultNaming), and hears it after each result; the English switch
+// gives back the names and units Form1 is made with. The Portuguese units are the Portuguese captions'
+// words, spellings included: "Kilometros", "Celsos" and "Farenheit" are the program's own, on purpose,
+// and stay as written.
+struct ResultRow {
+    ControlName field;
+    std::string_view unit;
+};
+
+constexpr ResultRow kResultUnits[] = {
+//   result field    Portuguese switch: the unit of its results
+    // 1 inches/centimeters
+    {{"Text2"},      "Centímetros"},
+    {{"Text4"},      "Polegadas"},
+    // 2 miles/kilometers
+    {{"Text6"},      "Kilometros"},
+    {{"Text8"},      "Milhas"},
+    // 3 inches/meters
+    {{"Text26"},     "Metros"},
+    {{"Text28"},     "Polegadas"},
+    // 4 feet/centimeters
+    {{"Text10"},     "Centímetros"},
+    {{"Text12"},     "Pés"},
+    // 5 pounds/kilos
+    {{"Text18"},     "Kilos"},
+    {{"Text20"},     "Libras"},
+    // 6 Fahrenheit/Celsius
+    {{"Text14"},     "Celsos"},
+    {{"Text16"},     "Farenheit"},
+    // 7 Celsius/Kelvin
+    {{"Text22"},     "Kelvin"},
+    {{"Text24"},     "Celsos"},
+    // 8 yards/meters
+    {{"Text30"},     "Metros"},
+    {{"Text32"},     "Jardas"},
+};
+
+// Each erase button is called by the panel it empties, each convert button by both its units, with the
+// same spellings as the units.
 struct NameRow {
     ControlName control;
     std::string_view portuguese;
 };
 
 constexpr NameRow kNames[] = {
-//   control         Portuguese switch names it
+//   control           Portuguese switch names it
     // 1 inches/centimeters
-    {{"Text2"},      "Centímetros, resultado"},
-    {{"Text4"},      "Polegadas, resultado"},
-    {{"Command2"},   "Apagar campos, polegadas e centímetros"},
+    {{"Command15"},    "Converter polegadas para centímetros"},
+    {{"Command1", 1},  "Converter centímetros para polegadas"},
+    {{"Command2"},     "Apagar campos, polegadas e centímetros"},
     // 2 miles/kilometers
-    {{"Text6"},      "Kilometros, resultado"},
-    {{"Text8"},      "Milhas, resultado"},
-    {{"Command3"},   "Apagar campos, milhas e kilometros"},
+    {{"Command4"},     "Converter milhas para kilometros"},
+    {{"Command5"},     "Converter kilometros para milhas"},
+    {{"Command3"},     "Apagar campos, milhas e kilometros"},
     // 3 inches/meters
-    {{"Text26"},     "Metros, resultado"},
-    {{"Text28"},     "Polegadas, resultado"},
-    {{"Command19"},  "Apagar campos, polegadas e metros"},
+    {{"Command20"},    "Converter polegadas para metros"},
+    {{"Command21"},    "Converter metros para polegadas"},
+    {{"Command19"},    "Apagar campos, polegadas e metros"},
     // 4 feet/centimeters
-    {{"Text10"},     "Centímetros, resultado"},
-    {{"Text12"},     "Pés, resultado"},
-    {{"Command6"},   "Apagar campos, pés e centímetros"},
+    {{"Command7"},     "Converter pés para centímetros"},
+    {{"Command8"},     "Converter centímetros para pés"},
+    {{"Command6"},     "Apagar campos, pés e centímetros"},
     // 5 pounds/kilos
-    {{"Text18"},     "Kilos, resultado"},
-    {{"Text20"},     "Libras, resultado"},
-    {{"Command12"},  "Apagar campos, libras e kilos"},
+    {{"Command13"},    "Converter libras para kilos"},
+    {{"Command14"},    "Converter kilos para libras"},
+    {{"Command12"},    "Apagar campos, libras e kilos"},
     // 6 Fahrenheit/Celsius
-    {{"Text14"},     "Celsos, resultado"},
-    {{"Text16"},     "Farenheit, resultado"},
-    {{"Command9"},   "Apagar campos, farenheit e celsos"},
+    {{"Command10"},    "Converter farenheit para celsos"},
+    {{"Command11"},    "Converter celsos para farenheit"},
+    {{"Command9"},     "Apagar campos, farenheit e celsos"},
     // 7 Celsius/Kelvin
-    {{"Text22"},     "Kelvin, resultado"},
-    {{"Text24"},     "Celsos, resultado"},
-    {{"Command16"},  "Apagar campos, celsos e kelvin"},
+    {{"Command17"},    "Converter celsos para kelvin"},
+    {{"Command18"},    "Converter kelvin para celsos"},
+    {{"Command16"},    "Apagar campos, celsos e kelvin"},
     // 8 yards/meters
-    {{"Text30"},     "Metros, resultado"},
-    {{"Text32"},     "Jardas, resultado"},
-    {{"Command22"},  "Apagar campos, jardas e metros"},
+    {{"Command23"},    "Converter jardas para metros"},
+    {{"Command24"},    "Converter metros para jardas"},
+    {{"Command22"},    "Apagar campos, jardas e metros"},
 };
 
 // clang-format on
 
+// A unit as heard, in lower case. The tables begin every unit with an ASCII capital (none with an
+// accented letter), which this lowers; every other byte, UTF-8 included, stays as written.
+std::string LowerCase(std::string_view unit) {
+    std::string lower(unit);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+// "Centimeters" and the language's word for a result, "result", give "Centimeters, result" and
+// "centimeters".
+ResultNaming Naming(std::string_view unit, std::string_view resultWord) {
+    return {std::string(unit).append(", ").append(resultWord), LowerCase(unit)};
+}
+
 } // namespace
+
+ResultNaming EnglishResultNaming(std::string_view unit) {
+    return Naming(unit, "result");
+}
 
 // Every write comes before the message, so the new captions are in place when it opens.
 void EnglishSwitch(toolkit::Window& form1) {
@@ -146,6 +205,11 @@ void EnglishSwitch(toolkit::Window& form1) {
             form1.SetCaption(row.control, form1.DesignCaption(row.control));
             form1.SetLanguage(row.control, kEnglishTag);
         }
+    }
+    for (const ResultRow& row : kResultUnits) {
+        form1.SetAccessibleName(row.field, form1.DesignAccessibleName(row.field));
+        form1.SetUnit(row.field, form1.DesignUnit(row.field));
+        form1.SetLanguage(row.field, kEnglishTag);
     }
     for (const NameRow& row : kNames) {
         form1.SetAccessibleName(row.control, form1.DesignAccessibleName(row.control));
@@ -160,6 +224,12 @@ void PortugueseSwitch(toolkit::Window& form1, Form2& form2) {
             form1.SetCaption(row.control, *row.portuguese);
             form1.SetLanguage(row.control, kPortugueseTag);
         }
+    }
+    for (const ResultRow& row : kResultUnits) {
+        const ResultNaming naming = Naming(row.unit, "resultado");
+        form1.SetAccessibleName(row.field, naming.name);
+        form1.SetUnit(row.field, naming.unit);
+        form1.SetLanguage(row.field, kPortugueseTag);
     }
     for (const NameRow& row : kNames) {
         form1.SetAccessibleName(row.control, row.portuguese);

@@ -31,7 +31,8 @@ using toolkit::Rect;
 
 // White and black are the window background and window text of a light scheme: the white fields of
 // panels 5 to 8 look like the fields above them, the black lines like the lines in window text. In a
-// scheme where they do not read, those roles take their place.
+// scheme where they do not read, those roles take their place; Text17's black text on white goes with
+// them, so that the eight white fields change together.
 constexpr Colour kWhite = Colour::Bgr(0x00FFFFFF).StandsFor(toolkit::ColourRole::WindowBackground);
 constexpr Colour kBlack = Colour::Bgr(0x00000000).StandsFor(toolkit::ColourRole::WindowText);
 constexpr Colour kLightGrey = Colour::Bgr(0x00C0C0C0);
@@ -52,8 +53,9 @@ constexpr toolkit::WindowDesign kForm1{
 
 // The panels from top to bottom, two rows each; every control of a row has its top at the row's top. A
 // row reads input field, unit label, (erase button,) convert button, result field. The field numbers do
-// not follow the panels. Screen readers call the input field by its unit label and the result field by
-// the unit of its result, and hear each result as it comes.
+// not follow the panels. Screen readers call the input field by its unit label, the convert button by
+// both its units, and the result field by the unit of its result ("Centimeters, result",
+// ResultNaming), which they hear after each result as it comes.
 //
 // "Feets" and "Farenheit", in the captions and in the names for screen readers, are the program's own
 // spellings, on purpose: they stay as written, and are not to be corrected.
@@ -64,37 +66,38 @@ struct PanelRow {
     std::string_view unitCaption;
     ControlName convertButton;
     std::string_view convertCaption;
+    std::string_view convertName;
     std::string_view result;
-    std::string_view resultName;
+    std::string_view resultUnit;
     Conversion conversion;
 };
 
 constexpr PanelRow kPanels[] = {
-//   top    input     unit label     design caption  convert button    design caption            result    named                    conversion
+//   top    input     unit label     design caption  convert button    design caption            named                             result    its unit       conversion
     // 1, inches and centimeters
-    {240,  "Text1",  {"Label1"},    "Inches",       {"Command15"},    "Convert to centimeters", "Text2",  "Centimeters, result",   InchesToCentimeters},
-    {720,  "Text3",  {"Label2", 0}, "Centimeters",  {"Command1", 1},  "Convert to inches",      "Text4",  "Inches, result",        CentimetersToInches},
+    {240,  "Text1",  {"Label1"},    "Inches",       {"Command15"},    "Convert to centimeters", "Convert inches to centimeters",  "Text2",  "Centimeters", InchesToCentimeters},
+    {720,  "Text3",  {"Label2", 0}, "Centimeters",  {"Command1", 1},  "Convert to inches",      "Convert centimeters to inches",  "Text4",  "Inches",      CentimetersToInches},
     // 2, miles and kilometers
-    {1200, "Text5",  {"Label3", 0}, "Miles",        {"Command4"},     "Convert to kilometers",  "Text6",  "Kilometers, result",    MilesToKilometers},
-    {1680, "Text7",  {"Label4"},    "Kilometers",   {"Command5"},     "Convert to miles",       "Text8",  "Miles, result",         KilometersToMiles},
+    {1200, "Text5",  {"Label3", 0}, "Miles",        {"Command4"},     "Convert to kilometers",  "Convert miles to kilometers",    "Text6",  "Kilometers",  MilesToKilometers},
+    {1680, "Text7",  {"Label4"},    "Kilometers",   {"Command5"},     "Convert to miles",       "Convert kilometers to miles",    "Text8",  "Miles",       KilometersToMiles},
     // 3, inches and meters
-    {2160, "Text25", {"Label12"},   "Inches",       {"Command20"},    "Convert to meters",      "Text26", "Meters, result",        InchesToMeters},
-    {2640, "Text27", {"Label13"},   "Meters",       {"Command21"},    "Convert to inches",      "Text28", "Inches, result",        MetersToInches},
+    {2160, "Text25", {"Label12"},   "Inches",       {"Command20"},    "Convert to meters",      "Convert inches to meters",       "Text26", "Meters",      InchesToMeters},
+    {2640, "Text27", {"Label13"},   "Meters",       {"Command21"},    "Convert to inches",      "Convert meters to inches",       "Text28", "Inches",      MetersToInches},
     // 4, feet and centimeters
-    {3120, "Text9",  {"Label5"},    "Feets",        {"Command7"},     "Convert to centimeters", "Text10", "Centimeters, result",   FeetToCentimeters},
-    {3600, "Text11", {"Label2", 1}, "Centimeters",  {"Command8"},     "Convert to feets",       "Text12", "Feets, result",         CentimetersToFeet},
+    {3120, "Text9",  {"Label5"},    "Feets",        {"Command7"},     "Convert to centimeters", "Convert feets to centimeters",   "Text10", "Centimeters", FeetToCentimeters},
+    {3600, "Text11", {"Label2", 1}, "Centimeters",  {"Command8"},     "Convert to feets",       "Convert centimeters to feets",   "Text12", "Feets",       CentimetersToFeet},
     // 5, pounds and kilos
-    {4080, "Text17", {"Label8"},    "Pounds",       {"Command13"},    "Convert to kilos",       "Text18", "Kilos, result",         PoundsToKilos},
-    {4560, "Text19", {"Label9"},    "Kilos",        {"Command14"},    "Convert to pounds",      "Text20", "Pounds, result",        KilosToPounds},
+    {4080, "Text17", {"Label8"},    "Pounds",       {"Command13"},    "Convert to kilos",       "Convert pounds to kilos",        "Text18", "Kilos",       PoundsToKilos},
+    {4560, "Text19", {"Label9"},    "Kilos",        {"Command14"},    "Convert to pounds",      "Convert kilos to pounds",        "Text20", "Pounds",      KilosToPounds},
     // 6, Fahrenheit and Celsius
-    {5040, "Text13", {"Label6"},    "Farenheit",    {"Command10"},    "Convert to celsius",     "Text14", "Celsius, result",       FahrenheitToCelsius},
-    {5520, "Text15", {"Label7"},    "Celsius",      {"Command11"},    "Convert to farenheit",   "Text16", "Farenheit, result",     CelsiusToFahrenheit},
+    {5040, "Text13", {"Label6"},    "Farenheit",    {"Command10"},    "Convert to celsius",     "Convert farenheit to celsius",   "Text14", "Celsius",     FahrenheitToCelsius},
+    {5520, "Text15", {"Label7"},    "Celsius",      {"Command11"},    "Convert to farenheit",   "Convert celsius to farenheit",   "Text16", "Farenheit",   CelsiusToFahrenheit},
     // 7, Celsius and Kelvin
-    {6000, "Text21", {"Label10"},   "Celsius",      {"Command17"},    "Convert to kelvin",      "Text22", "Kelvin, result",        CelsiusToKelvin},
-    {6480, "Text23", {"Label11"},   "Kelvin",       {"Command18"},    "Convert to celsius",     "Text24", "Celsius, result",       KelvinToCelsius},
+    {6000, "Text21", {"Label10"},   "Celsius",      {"Command17"},    "Convert to kelvin",      "Convert celsius to kelvin",      "Text22", "Kelvin",      CelsiusToKelvin},
+    {6480, "Text23", {"Label11"},   "Kelvin",       {"Command18"},    "Convert to celsius",     "Convert kelvin to celsius",      "Text24", "Celsius",     KelvinToCelsius},
     // 8, yards and meters
-    {6960, "Text29", {"Label14"},   "Yards",        {"Command23"},    "Convert to meters",      "Text30", "Meters, result",        YardsToMeters},
-    {7440, "Text31", {"Label15"},   "Meters",       {"Command24"},    "Convert to yards",       "Text32", "Yards, result",         MetersToYards},
+    {6960, "Text29", {"Label14"},   "Yards",        {"Command23"},    "Convert to meters",      "Convert yards to meters",        "Text30", "Meters",      YardsToMeters},
+    {7440, "Text31", {"Label15"},   "Meters",       {"Command24"},    "Convert to yards",       "Convert meters to yards",        "Text32", "Yards",       MetersToYards},
 };
 
 // One erase button to a panel, from top to bottom, its top at the panel's row 1, its height spanning both
@@ -361,8 +364,12 @@ constexpr Look LookOf(ControlName control, Column column, int top) {
 
 Form1::Form1() : window_(kForm1) {
     for (const PanelRow& row : kPanels) {
+        // The row's Click: its convert button's, and Return's in its input field.
+        const auto click = [this, &row] {
+            window_.SetText(row.result, Convert(row.conversion, window_.Text(row.input)));
+        };
         const Look input = LookOf(row.input, Column::InputField, row.top);
-        window_.AddTextField({row.input, input.rect, input.background, input.text});
+        window_.AddTextField({row.input, input.rect, input.background, input.text}, click);
 
         const Look label = LookOf(row.unitLabel, Column::UnitLabel, row.top);
         window_.AddLabel({row.unitLabel, label.rect, row.unitCaption, label.text, label.background, kUnitLabelFont});
@@ -370,16 +377,18 @@ Form1::Form1() : window_(kForm1) {
 
         const Look convert = LookOf(row.convertButton, Column::ConvertButton, row.top);
         window_.AddButton(
-            {row.convertButton, convert.rect, row.convertCaption, convert.background, convert.text},
-            [this, &row] { window_.SetText(row.result, Convert(row.conversion, window_.Text(row.input))); });
+            {row.convertButton, convert.rect, row.convertCaption, convert.background, convert.text, row.convertName},
+            click);
 
         const Look result = LookOf(row.result, Column::ResultField, row.top);
+        const ResultNaming naming = EnglishResultNaming(row.resultUnit);
         window_.AddTextField({.name = row.result,
                               .rect = result.rect,
                               .background = result.background,
                               .text = result.text,
-                              .accessibleName = row.resultName,
-                              .result = true});
+                              .accessibleName = naming.name,
+                              .result = true,
+                              .unit = naming.unit});
     }
     for (const EraseRow& row : kEraseButtons) {
         const Look erase = LookOf(row.button, Column::EraseButton, row.top);

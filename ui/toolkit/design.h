@@ -140,6 +140,9 @@ struct TextFieldDesign {
     // wherever the focus is; and while the field does not have the focus, a number wider than the field
     // shows shortened, never as a number of another magnitude.
     bool result = false;
+    // What screen readers hear after each result, as written here: its unit. " 31.750063500127" with
+    // "centimeters" is heard "31.750063500127 centimeters"; none, the number alone.
+    std::string_view unit = {};
 };
 
 // A push button whose caption, in the window's font, wraps at word boundaries when it is wider than the

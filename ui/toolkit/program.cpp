@@ -13,6 +13,7 @@
 #include "ui/toolkit/accessibility/accessible.h"
 #include "ui/toolkit/design.h"
 #include "ui/toolkit/display.h"
+#include "ui/toolkit/scale_factor.h"
 #include "ui/toolkit/widgets.h"
 
 namespace ulmero::toolkit {
@@ -25,9 +26,16 @@ QSize ScreenSize() {
 }
 
 // Without a display Qt aborts in QApplication's constructor, with a core dump: the program says so in one
-// line and ends with a failure status instead. Gives the connection to the display found, to be held
-// until Qt has its own.
+// line and ends with a failure status instead. Before that, the scale factors Qt cannot use are taken
+// out of the environment, each with a line of its own (scale_factor.h). Gives the connection to the
+// display found, to be held until Qt has its own.
 std::shared_ptr<void> RequireDisplay(int argc, char** argv) {
+    std::string_view program = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+    if (const auto slash = program.rfind('/'); slash != std::string_view::npos) {
+        program.remove_prefix(slash + 1);
+    }
+    // A scale factor Qt cannot use is set aside first: it does not keep the program from starting.
+    detail::DropUnusableScaleFactors(program.empty() ? std::string_view("the program") : program);
     detail::DisplaySearch search = detail::FindDisplay(argc, argv);
     if (search.missing.empty()) {
         return std::move(search.connection);

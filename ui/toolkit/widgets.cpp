@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
+#include <QTransform>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -180,9 +181,24 @@ struct TextLine {
     QTextLine line;
 };
 
+// Return, or the keypad's Enter, alone: the keys that press a button or enter a field's number.
+bool IsPlainReturn(const QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
 } // namespace
 
 TextField::TextField(bool result, QWidget* parent) : QLineEdit(parent), result_(result) {}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+    if (enter_ && IsPlainReturn(event)) {
+        event->accept();
+        enter_();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
 
 bool TextField::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && result_) {
@@ -306,8 +322,7 @@ void TextField::paintEvent(QPaintEvent* event) {
 
 void WrappingButton::keyPressEvent(QKeyEvent* event) {
     // Qt's own buttons take Return only in dialogs.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (IsPlainReturn(event)) {
         click();
         return;
     }
@@ -353,28 +368,81 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (!hasFocus()) {
         return;
     }
-    // Two pixels wide, inside the box's edges.
-    constexpr int kRing = 2;
+    // Along the inside of the picture's edges, the same whole number of device pixels on every side (two
+    // logical pixels, rounded): the box is larger than its picture, which lies in its top-left corner, so
+    // a ring along the box's edges would cover the picture on the left and at the top and stand off it
+    // on the right and at the bottom. Where the scale puts the picture's last column or row across a
+    // device pixel, the ring covers that pixel.
+    const qreal scale = devicePixelRatioF();
+    const QPixmap shown = pixmap();
+    const QSizeF pictureSize = shown.isNull() ? QSizeF(size()) : shown.deviceIndependentSize();
+    const QRect picture = QStyle::alignedRect(layoutDirection(), alignment(), pictureSize.toSize(), contentsRect());
+    const QRect device = QRectF(QPointF(picture.topLeft()) * scale, pictureSize * scale)
+                             .toAlignedRect()
+                             .intersected(QRectF(QPointF(0, 0), QSizeF(size()) * scale).toAlignedRect());
+    const int ring = std::max(1, static_cast<int>(std::lround(2 * scale)));
     const QColor background = palette().color(backgroundRole());
-    const QColor ring =
+    const QColor colour =
         ToQColor(NearestReadable(ToRgb(palette().color(QPalette::Highlight)), ToRgb(background), kLineContrast));
     QPainter painter(this);
-    const QRect outer = rect();
-    const QRect inner = outer.adjusted(kRing, kRing, -kRing, -kRing);
-    painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
-    painter.fillRect(outer, ring);
+    painter.scale(1 / scale, 1 / scale); // in device pixels
+    painter.fillRect(QRect(device.left(), device.top(), device.width(), ring), colour);
+    painter.fillRect(QRect(device.left(), device.bottom() - ring + 1, device.width(), ring), colour);
+    painter.fillRect(QRect(device.left(), device.top(), ring, device.height()), colour);
+    painter.fillRect(QRect(device.right() - ring + 1, device.top(), ring, device.height()), colour);
 }
 
 LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {}
 
+namespace {
+
+// Where a vertical or horizontal line lies, in the logical pixels of its parent: the device pixels that
+// toDevice, which maps the parent's logical pixels to those of what it is painted on, puts it on.
+QRectF StraightLineBand(const LineWidget& line, const QTransform& toDevice) {
+    const int thickness = std::max(1, static_cast<int>(std::lround(toDevice.m11())));
+    const auto device = [&](QPoint logical) { return toDevice.map(QPointF(logical)).toPoint(); };
+    const QRect band(device(line.First()), device(line.Last()) + QPoint(thickness - 1, thickness - 1));
+    return toDevice.inverted().mapRect(QRectF(band));
+}
+
+} // namespace
+
 void LineWidget::paintEvent(QPaintEvent* /*event*/) {
+    if (IsStraight()) {
+        // The client area draws it beneath every control; its part on this widget is drawn again here, in
+        // the same device pixels, so that it shows over a control that lies under it among the children
+        // (a label added before it).
+        QPainter painter(this);
+        const QTransform parentToDevice = QTransform::fromTranslate(-x(), -y()) * painter.deviceTransform();
+        painter.fillRect(StraightLineBand(*this, parentToDevice).translated(-pos()),
+                         palette().color(QPalette::WindowText));
+        return;
+    }
     QPainter painter(this);
-    const QColor colour = palette().color(QPalette::WindowText);
-    if (from_.x() == to_.x() || from_.y() == to_.y()) {
-        painter.fillRect(rect(), colour); // the widget is the line
-    } else {
-        painter.setPen(QPen(colour, 1));
-        painter.drawLine(from_, to_);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawLine(from_, to_);
+}
+
+void LineWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The client area draws the line a device pixel past the widget's edges at most: that much more of it
+    // is drawn again in the new colour.
+    if (event->type() == QEvent::PaletteChange && IsStraight() && parentWidget() != nullptr) {
+        parentWidget()->update(geometry().adjusted(-1, -1, 1, 1));
+    }
+}
+
+void ClientArea::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    // From the widget's logical pixels to the pixels of what it is painted on, the screen's or a
+    // picture's.
+    const QTransform toDevice = painter.deviceTransform();
+    // LineWidget has no meta-object of its own, so findChildren would take every widget for one.
+    for (const QObject* child : children()) {
+        const auto* line = dynamic_cast<const LineWidget*>(child);
+        if (line != nullptr && line->IsStraight() && line->isVisible()) {
+            painter.fillRect(StraightLineBand(*line, toDevice), line->palette().color(QPalette::WindowText));
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // Inside the toolkit: layout values turned into Qt's, and the few widgets Qt lacks as they stand.
 #pragma once
 
+#include <algorithm>
+
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,8 +95,13 @@ class TextField final : public QLineEdit {
   public:
     TextField(bool result, QWidget* parent);
 
+    // Return, or the keypad's Enter, without other modifiers runs `enter`; the focus stays in the field.
+    // Without one, the field does nothing with them, as a line edit does.
+    void OnEnter(std::function<void()> enter) { enter_ = std::move(enter); }
+
   protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -111,6 +118,7 @@ class TextField final : public QLineEdit {
     void KeepTheFrameForTheText();
 
     bool result_;
+    std::function<void()> enter_;
 };
 
 // A push button whose caption wraps at word boundaries, centred, when it is wider than the button.
@@ -126,9 +134,10 @@ class WrappingButton final : public QPushButton {
 };
 
 // A picture box: a picture at its top-left corner, on the background. It takes the focus, and shows it
-// as the keyboard's focus is shown on the window's other controls, by a ring in the scheme's highlight
-// colour, at 3:1 at least against the background (contrast.h): the styles' own focus rectangle is drawn
-// in a tint of it (Qt's own style) or a light grey (adwaita-qt's) that does not read.
+// as the keyboard's focus is shown on the window's other controls, by a ring around the picture in the
+// scheme's highlight colour, at 3:1 at least against the background (contrast.h): the styles' own
+// focus rectangle is drawn in a tint of it (Qt's own style) or a light grey (adwaita-qt's) that does
+// not read.
 class PictureBox final : public QLabel {
   public:
     explicit PictureBox(QWidget* parent);
@@ -138,17 +147,42 @@ class PictureBox final : public QLabel {
 };
 
 // A solid one-pixel line in the palette's WindowText colour, between two points of the widget, both
-// included.
+// included. A vertical or horizontal one is drawn by the client area it lies on (ClientArea), in whole
+// device pixels that may reach past the widget's own, and its part on the widget again by the widget, so
+// that it shows over the controls it lies above among the children; a slanting one by itself.
 class LineWidget final : public QWidget {
   public:
     LineWidget(QPoint from, QPoint to, QWidget* parent);
 
+    // Vertical or horizontal.
+    bool IsStraight() const { return from_.x() == to_.x() || from_.y() == to_.y(); }
+    // Its first and last logical pixel, the top-left and the bottom-right one, in its parent.
+    QPoint First() const { return pos() + QPoint(std::min(from_.x(), to_.x()), std::min(from_.y(), to_.y())); }
+    QPoint Last() const { return pos() + QPoint(std::max(from_.x(), to_.x()), std::max(from_.y(), to_.y())); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     QPoint from_;
     QPoint to_;
+};
+
+// A window's client area, below its menu bar: it draws the vertical and horizontal lines of the layout
+// that lie on it (LineWidget), in whole device pixels: each logical pixel of a line begins at the device
+// pixel where the scale puts the start of that pixel (rounded), and spans the scale rounded, across the
+// line and at its last pixel. Filled as their logical pixels fall, a line one logical pixel thick would
+// be one device pixel thick or two at a scale of 1.5 as its place fell, and vertical and horizontal
+// lines would differ; drawn this way every line is as thick as every other, and a line that ends on
+// another covers that one's pixels, so lines that meet in the layout meet on the screen. Drawn beneath
+// every control, each line is drawn again by its own widget where it lies, in the same pixels.
+class ClientArea final : public QWidget {
+  public:
+    ClientArea() = default;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace ulmero::toolkit::detail

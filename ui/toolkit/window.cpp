@@ -44,6 +44,9 @@ constexpr char kDesignCaptionProperty[] = "ulmeroDesignCaption";
 constexpr char kDesignNameProperty[] = "ulmeroDesignName";
 // Set on a result field, whose new texts screen readers hear at once.
 constexpr char kAnnouncesProperty[] = "ulmeroAnnounces";
+// What screen readers hear after each result of a result field, and what it was made with.
+constexpr char kUnitProperty[] = "ulmeroUnit";
+constexpr char kDesignUnitProperty[] = "ulmeroDesignUnit";
 
 // Names the control for screen readers as its design says, if it does.
 void NameAsDesigned(QWidget* control, std::string_view name) {
@@ -90,8 +93,9 @@ void Menu::AddEntry(ControlName name, std::string_view caption, std::function<vo
 }
 
 Window::Window(const WindowDesign& design)
-    : window_(std::make_unique<detail::TopLevel>()), client_(new QWidget), clientWidth_(Pixels(design.clientWidth)),
-      clientHeight_(Pixels(design.clientHeight)), background_(design.background) {
+    : window_(std::make_unique<detail::TopLevel>()), client_(new detail::ClientArea),
+      clientWidth_(Pixels(design.clientWidth)), clientHeight_(Pixels(design.clientHeight)),
+      background_(design.background) {
     window_->SetReadOnOpening(design.readOnOpening);
     window_->setLocale(detail::LocaleOf(design.language)); // every control inherits it
     window_->setObjectName(ToQString(design.name));
@@ -128,8 +132,9 @@ Window::~Window() {
     }
 }
 
-void Window::AddTextField(const TextFieldDesign& design) {
+void Window::AddTextField(const TextFieldDesign& design, std::function<void()> enter) {
     auto* field = new detail::TextField(design.result, client_);
+    field->OnEnter(std::move(enter));
     field->setMaxLength(std::numeric_limits<int>::max());
     colours_->Bind(field, QPalette::Base, design.background, {{design.text, QPalette::Text, kTextContrast}});
     colours_->Bind(field, QPalette::Text, design.text, {{design.background, QPalette::Base, kTextContrast}});
@@ -137,6 +142,8 @@ void Window::AddTextField(const TextFieldDesign& design) {
     NameAsDesigned(field, design.accessibleName);
     if (design.result) {
         field->setProperty(kAnnouncesProperty, true);
+        field->setProperty(kUnitProperty, ToQString(design.unit));
+        field->setProperty(kDesignUnitProperty, ToQString(design.unit));
         if (announcer_ == nullptr) {
             announcer_ = new detail::Announcer(client_);
         }
@@ -227,6 +234,22 @@ std::string Window::DesignAccessibleName(ControlName control) const {
     return name.toString().toStdString();
 }
 
+void Window::SetUnit(ControlName field, std::string_view unit) {
+    QWidget* widget = Control(field);
+    if (!widget->property(kAnnouncesProperty).isValid()) {
+        qFatal("%s shows no results", field.ObjectName().c_str());
+    }
+    widget->setProperty(kUnitProperty, ToQString(unit));
+}
+
+std::string Window::DesignUnit(ControlName field) const {
+    const QVariant unit = Control(field)->property(kDesignUnitProperty);
+    if (!unit.isValid()) {
+        qFatal("%s shows no results", field.ObjectName().c_str());
+    }
+    return unit.toString().toStdString();
+}
+
 void Window::SetTabIndexes(std::span<const TabStop> stops) {
     std::vector<TabStop> ordered(stops.begin(), stops.end());
     std::ranges::stable_sort(ordered, {}, &TabStop::tabIndex);
@@ -260,8 +283,21 @@ void Window::SetText(ControlName field, std::string_view text) {
     // a result field would read ".750063500127". Shown from its first character, as after Home, a long
     // text is cut off at the right like any other.
     edit->setCursorPosition(0);
-    if (edit->property(kAnnouncesProperty).isValid() && !edit->text().isEmpty()) {
-        announcer_->Announce(edit, edit->text());
+    if (edit->property(kAnnouncesProperty).isValid()) {
+        // The blank that leads a result written with room for a sign is nothing to a listener, and on a
+        // braille display an empty cell before the number: every other character is heard as it stands.
+        QString heard = edit->text();
+        qsizetype blanks = 0;
+        while (blanks < heard.size() && heard[blanks] == QLatin1Char(' ')) {
+            ++blanks;
+        }
+        heard.remove(0, blanks);
+        if (const QString unit = edit->property(kUnitProperty).toString(); !heard.isEmpty() && !unit.isEmpty()) {
+            heard += QLatin1Char(' ') + unit;
+        }
+        if (!heard.isEmpty()) {
+            announcer_->Announce(edit, heard);
+        }
     }
 }
 

@@ -53,7 +53,9 @@ class Window {
 
     // Controls, and the menus below, are added before the window is first shown. Wherever controls
     // overlap, text fields, buttons and pictures lie above labels and lines.
-    void AddTextField(const TextFieldDesign& design);
+    // Return, or the keypad's Enter, in the text field runs `enter`, the focus staying in the field; in
+    // a field without one they do nothing. No button is ever a default button that they would press.
+    void AddTextField(const TextFieldDesign& design, std::function<void()> enter = {});
     void AddButton(const ButtonDesign& design, std::function<void()> click);
     void AddLabel(const LabelDesign& design);
     void AddLine(const LineDesign& design);
@@ -70,12 +72,18 @@ class Window {
     // The name the control was made with.
     std::string DesignAccessibleName(ControlName control) const;
 
+    // What screen readers hear after each result of a result field (TextFieldDesign::unit), whatever its
+    // name says; and the unit it was made with.
+    void SetUnit(ControlName field, std::string_view unit);
+    std::string DesignUnit(ControlName field) const;
+
     // Tab moves the focus to the next higher tab index among the controls that take it, from the highest
     // back to the lowest; Shift+Tab the other way. The window opens with the focus on the lowest.
     void SetTabIndexes(std::span<const TabStop> stops);
 
     // The whole text of a text field, as UTF-8. A new text shows at once, from its first character; in a
-    // result field, screen readers hear it at once too, if it is not empty.
+    // result field, screen readers hear it at once too, if it is not empty: without the blank that may
+    // lead it (the room of a minus sign), then its unit.
     std::string Text(ControlName field) const;
     void SetText(ControlName field, std::string_view text);
 

@@ -371,8 +371,12 @@ void Driver::ChooseMenu(MenuEntry entry, bool byMouse) {
             }
             return;
         }
+        // Clicked as the platform delivers a click, through the window it lands in: Qt 6.8 and later hand
+        // a menu the clicks that come through its popup's window, and ignore those sent to its widget.
         const auto click = [](QWidget* on, QAction* action, auto geometry) {
-            QTest::mouseClick(on, Qt::LeftButton, Qt::NoModifier, geometry(action).center());
+            QWidget* window = on->window();
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              on->mapTo(window, geometry(action).center()));
         };
         auto* bar = form1->findChild<QMenuBar*>();
         auto* menu = form1->findChild<QMenu*>(QLatin1String(path.menu));

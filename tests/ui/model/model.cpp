@@ -154,11 +154,27 @@ void TypeCharacter(State& state, Outcome& out, const QString& character) {
     }
 }
 
+// Return in an input field runs its row's Click, as the row's convert button does; in a result field
+// it does nothing.
+void EnterField(State& state, Outcome& out, int field) {
+    const auto converts = ConvertButtons();
+    for (std::size_t row = 0; row < converts.size(); ++row) {
+        if (converts[row].input == field) {
+            Click(state, out, static_cast<int>(row));
+        }
+    }
+}
+
 // An editing key: in a field the line edit's to handle (where Backspace and Delete stop, what Ctrl+C
-// puts on the clipboard); on a button only Return does anything, it presses it.
+// puts on the clipboard), but Return, which converts an input field's row; on a button only Return does
+// anything, it presses it.
 void EditingKey(State& state, Outcome& out, Key key) {
     if (key == Key::Return) {
-        PressFocusedButton(state, out);
+        if (const int field = KeysGoTo(state)) {
+            EnterField(state, out, field);
+        } else {
+            PressFocusedButton(state, out);
+        }
         return;
     }
     const int field = KeysGoTo(state);
@@ -183,7 +199,7 @@ void EditingKey(State& state, Outcome& out, Key key) {
     case Key::SelectAll:
         ByPlatform(out, field, Edit::Cursor);
         break;
-    case Key::Return: // pressed the button with the focus, above
+    case Key::Return: // converted the row, or pressed the button with the focus, above
     case Key::Escape:
     case Key::AltO:
         break;

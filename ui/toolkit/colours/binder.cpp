@@ -48,10 +48,17 @@ void ColourBinder::Bind(QWidget* widget, QPalette::ColorRole slot, const Colour&
     if (colour.IsRole() && NaturalSlot(colour.Role()) == slot) {
         return; // the widget's own palette has that colour there, and follows every change of it
     }
-    if (colour.IsRole() || (drawnWith && !drawnWith->colour.IsRole())) {
-        drawnWith.reset(); // two role colours are the scheme's to match, two fixed ones the layout's
+    Against against = Against::DrawnWith;
+    if (colour.IsRole()) {
+        drawnWith.reset(); // two role colours are the scheme's to match
+    } else if (drawnWith && !drawnWith->colour.IsRole()) {
+        if (colour.StandIn() && drawnWith->colour.StandIn()) {
+            against = IsBound(widget, drawnWith->slot) ? Against::AsDrawn : Against::ItsStandIn;
+        } else {
+            drawnWith.reset(); // two fixed colours that stand for nothing are the layout's
+        }
     }
-    bindings_.push_back({widget, slot, colour, drawnWith});
+    bindings_.push_back({widget, slot, colour, drawnWith, against});
     Apply(bindings_.back());
 }
 
@@ -143,8 +150,21 @@ ColourBinder::Candidates ColourBinder::CandidatesIn(const Binding& binding, QPal
         return colour.IsRole() && NaturalSlot(colour.Role()) == slot ? own.color(group, slot) : Resolve(colour, scheme);
     };
     const std::optional<ColourRole> standIn = binding.colour.StandIn();
+    const DrawnWith& with = *binding.drawnWith;
+    QColor against;
+    switch (binding.against) {
+    case Against::DrawnWith:
+        against = shown(with.colour, with.slot);
+        break;
+    case Against::ItsStandIn:
+        against = shown(*with.colour.StandIn(), with.slot);
+        break;
+    case Against::AsDrawn:
+        against = binding.widget->palette().color(group, with.slot);
+        break;
+    }
     return {Resolve(binding.colour, scheme), standIn ? std::optional(shown(*standIn, binding.slot)) : std::nullopt,
-            shown(binding.drawnWith->colour, binding.drawnWith->slot)};
+            against};
 }
 
 } // namespace ulmero::toolkit::detail

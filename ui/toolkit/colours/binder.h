@@ -35,6 +35,12 @@ QColor Resolve(const Colour& colour, const QPalette& scheme);
 // the palette; the inactive and disabled groups, the scheme's dimmed variants, follow the judgement with
 // their own colours.
 //
+// Two fixed colours drawn together are the layout's own pair and stay as written, unless both stand for
+// roles: then they are judged as the fixed colours beside those roles are, so that a control whose
+// colours the layout fixes both changes with its neighbours that share one of them. The first of the
+// pair bound is judged against the role the other stands for (a white field with black text as the
+// white fields with the window's text), the second against the first as drawn, so that it reads on it.
+//
 // A window without the focus reads as well as one with it: where the scheme dims a text's colour in
 // its inactive group below 4.5:1 against its background (adwaita-qt's high-contrast styles grey the
 // texts of a window behind the About window or a message box that far), and the text reads in the
@@ -61,11 +67,15 @@ class ColourBinder final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // What a bound colour is judged against: the colour it is drawn with, the role that colour stands for,
+    // or the colour the widget's palette holds for it (bound, and so judged, before).
+    enum class Against { DrawnWith, ItsStandIn, AsDrawn };
     struct Binding {
         QPointer<QWidget> widget;
         QPalette::ColorRole slot;
         Colour colour;
         std::optional<DrawnWith> drawnWith;
+        Against against = Against::DrawnWith;
     };
     // The colours a bound fixed colour is judged with, in one group of the palette: the fixed colour
     // itself, the role it stands for (if it stands for one) and the colour it is drawn with.
