@@ -41,6 +41,9 @@ ORCA_WAIT = 300.0  # seconds to wait for another Orca of the same user to end
 GO_ON = False  # --go-on: every step is taken after a failed one too, to hear all that Orca says
 
 TITLE = "Ulmero v3.0 Final Release"
+# The second sentence of the Portuguese About text.
+ABOUT_MIDDLE_PT = ("Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não "
+                   "usam milhas, polegadas, pés ou libras.")
 
 # How each version of Orca words what the steps hear, where they differ: the role it says and whether an
 # utterance ends in a full stop. "{text}" in a step stands for the words of the version the test meets.
@@ -52,14 +55,14 @@ WORDING = {
     43: {"frame": "frame.", "image": "image.", "text": "text.", "selected": "selected.", "button": "push button.",
          "stop": ".", "alert": "alert ", "message": ".", "back": TITLE,
          "about end": "just send an e-mail to ivo.marrequim@example.org",
-         "about end pt": "mande um e-mail para ivo.marrequim@example.org"},
+         "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT},
     48: {"frame": "frame", "image": "image", "text": "text.", "selected": "selected.", "button": "button.",
          "stop": ".", "alert": "alert ", "message": "", "back": "",
-         "about end": "", "about end pt": ""},
+         "about end": "", "about end pt": "", "about middle pt": ""},
     51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
          "stop": "", "alert": "alert ", "message": "", "back": TITLE,
          "about end": "just send an e-mail to ivo.marrequim@example.org",
-         "about end pt": "mande um e-mail para ivo.marrequim@example.org"},
+         "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT},
 }
 
 # A step: what it is, the keys a person presses, what Orca must say meanwhile (each in order, each one
@@ -111,11 +114,10 @@ ENGLISH = [
     ("Português",                                      ["alt+f", "l", "Return"],
      ["{alert}Alerta{stop}", "O idioma foi mudado para Português{message}", "OK {button}"],                    ["O idioma foi mudado para Português"], []),
     ("the message answered",                           ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], ["Kilometers"]),
-    # (Orca 48 may cut the last sentence short as the focus lands on OK.)
+    # (Orca 48 may stop after the first sentence as the focus lands on OK.)
     ("the About window, its text now Portuguese",      ["alt+Tab"],
      ["About Ulmero v3.0 dialog O Ulmero foi escrito por Ivo Marrequim, de 16 anos, de Campinas, Brasil.",
-      "Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não usam "
-      "milhas, polegadas, pés ou libras.", "OK {button}"],                                                                                         [], []),
+      "{about middle pt}", "OK {button}"],                                                                                         [], []),
     ("OK closes it",                                   ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], []),
     ("the erase button of panel 2, in Portuguese",     ["Tab"] * 3,                 ["Apagar campos, milhas e kilometros {button}"],              [], ["Miles"]),
     ("its convert button, pressed",                    ["Tab", "space"],            ["Converter milhas para kilometros {button}", "158.681620409935 kilometros"],["158.681620409935"], []),
@@ -160,8 +162,8 @@ NEVER_HEARD_WITH_ANNOUNCEMENTS = ["notification"]
 # otherwise keep the language it first heard.
 PORTUGUESE_VOICE_FROM = 51
 PORTUGUESE_TEXTS = ["Alerta", "O idioma foi mudado", "O Ulmero foi escrito por", "Apagar campos", "Converter",
-                    "Kilometros", "Milhas", "Polegadas"]
-ENGLISH_TEXTS = ["Ulmero was written by", "Erase all fields", "Inches text"]
+                    "Kilometros", "Milhas", "Polegadas", "Jardas", "Libras", "centímetros", "metros"]
+ENGLISH_TEXTS = ["Ulmero was written by", "Erase all fields", "Inches text", "centimeters", "meters"]
 
 # What Orca must never write in its log: what it writes when it is handed an object to speak instead of
 # a text.
@@ -303,7 +305,7 @@ class Desktop:
         root = self.work.name
         self.runtime = os.path.join(root, "runtime")
         config = os.path.join(root, "config")
-        for folder in ("home", "runtime", "config/speech-dispatcher/modules", "data", "cache", "orca"):
+        for folder in ("home", "runtime", "config/speech-dispatcher/modules", "data", "cache", "orca-settings"):
             os.makedirs(os.path.join(root, folder))
         os.chmod(self.runtime, 0o700)
         self.spoken = os.path.join(root, "spoken")
@@ -403,7 +405,10 @@ class Desktop:
                 wait_for(lambda: not other_orcas(), timeout=max(0.0, deadline - time.monotonic()), every=1.0)
                 continue
             output = open(os.path.join(self.work.name, "orca.out"), "wb")
-            prefs = os.path.join(self.work.name, "orca") if self.version < 51 else ""
+            # Not called "orca": the starter's folder is first on Python's path, and the __init__.py that
+            # Orca 48 writes into its settings folder would stand for Orca's own package when Orca is
+            # started again after another one was found running.
+            prefs = os.path.join(self.work.name, "orca-settings") if self.version < 51 else ""
             orca = self._start([sys.executable, starter, self.log, prefs],
                                stdout=output, stderr=subprocess.STDOUT)
             output.close()

@@ -23,6 +23,7 @@ Needs Debian's python3 with gir1.2-atspi-2.0, dbus-daemon, and Xvfb or weston wi
 import ctypes
 import functools
 import os
+import re
 import select
 import signal
 import socket
@@ -233,16 +234,20 @@ def text_of(accessible):
 
 
 # What Qt itself prints of its own bridge, which the program cannot help: Qt 6.11 asks at-spi2-core
-# 2.62 for a method it does not have.
+# 2.62 for a method it does not have; and Qt 6.8 and later say so when a screen reader (here the test)
+# asks about an object that is gone, as a field is whose label changed, which is made a new object
+# (the reader's cache may still hold the old one for a moment after the switch).
 QT_BRIDGE_LINES = [
-    'qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" '
-    '"/org/a11y/atspi/accessible/root"',
+    re.escape('qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement '
+              '"GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"'),
+    re.escape('qt.accessibility.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/') + r'\d+"',
 ]
 
 
 def own_output(output):
     """What the program wrote, less the lines that are Qt's about its own bridge."""
-    return "".join(line for line in output.splitlines(keepends=True) if line.rstrip("\n") not in QT_BRIDGE_LINES)
+    return "".join(line for line in output.splitlines(keepends=True)
+                   if not any(re.fullmatch(pattern, line.rstrip("\n")) for pattern in QT_BRIDGE_LINES))
 
 
 class Announcements:
