@@ -49,20 +49,24 @@ ABOUT_MIDDLE_PT = ("Esse programa foi feito para simplificar a comunicação ent
 # utterance ends in a full stop. "{text}" in a step stands for the words of the version the test meets.
 # Orca 48 drops the full stop after some roles, Orca 51 after every utterance, and also "frame" after the
 # main window's title as it opens; both say "button" for a push button. Orca 48 reads a window that
-# opens with the focus on its button only until it reads the button, and does not always name the
-# main window as a message box closes: there it must say what it always says.
+# opens with the focus on its button only until it reads the button (the About window that the
+# Portuguese switch made hidden, as it first opens, was read up to the button at once in two runs of
+# three), and does not always name the main window as a message box closes: there it must say what it
+# always says.
 WORDING = {
     43: {"frame": "frame.", "image": "image.", "text": "text.", "selected": "selected.", "button": "push button.",
          "stop": ".", "alert": "alert ", "message": ".", "back": TITLE,
          "about end": "just send an e-mail to ivo.marrequim@example.org",
-         "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT},
+         "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT,
+         "about start pt": "O Ulmero foi escrito por"},
     48: {"frame": "frame", "image": "image", "text": "text.", "selected": "selected.", "button": "button.",
          "stop": ".", "alert": "alert ", "message": "", "back": "",
-         "about end": "", "about end pt": "", "about middle pt": ""},
+         "about end": "", "about end pt": "", "about middle pt": "", "about start pt": ""},
     51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
          "stop": "", "alert": "alert ", "message": "", "back": TITLE,
          "about end": "just send an e-mail to ivo.marrequim@example.org",
-         "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT},
+         "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT,
+         "about start pt": "O Ulmero foi escrito por"},
 }
 
 # A step: what it is, the keys a person presses, what Orca must say meanwhile (each in order, each one
@@ -133,7 +137,7 @@ PORTUGUESE_FIRST = [
      ["{alert}Alerta{stop}", "O idioma foi mudado para Português{message}"],                                   ["O idioma foi mudado para Português"], []),
     ("the message answered",                           ["Return"],                  ["{back}", "Polegadas {text}"],                                  [], ["Inches"]),
     ("About: the hidden window's Portuguese text",     ["alt+h", "Return"],
-     ["About Ulmero v3.0 dialog O Ulmero foi escrito por", "{about end pt}", "OK {button}"],                                                                                                                              [], []),
+     ["About Ulmero v3.0 dialog", "{about start pt}", "{about end pt}", "OK {button}"],                                                                                                                              [], []),
     ("OK closes it",                                   ["Return"],                  ["{back}", "Polegadas {text}"],                                  [], ["Inches"]),
     ("12.5 and Return in Text1: the result is heard",  ["type:12.5", "Return"],    ["31.750063500127 centímetros"],                              ["31.750063500127"], ["button", "centimeters"]),
     ("the focus stayed: the picture strip before it",  ["shift+Tab"],               ["Ulmero v3.0, Final Release, by Ivo Marrequim {image}"],     [], []),
