@@ -3,7 +3,9 @@
 """What a blind user hears from Ulmero: the program driven from the keyboard under the real screen
 reader, Orca, and every word Orca speaks written down.
 
-    /usr/bin/python3 orca_test.py PROGRAM
+    /usr/bin/python3 orca_test.py [--go-on] PROGRAM
+
+With --go-on every step is taken even after one has failed, to hear the whole of what Orca says.
 
 Starts a desktop of its own: a virtual X server (Xvfb) on a free display, a private D-Bus session, the
 openbox window manager (without one the program's window never gets the keyboard), a speech server
@@ -36,65 +38,136 @@ import time
 WAIT = 20.0  # seconds for a step to be heard; Orca and a sanitizer build on a busy machine are slow
 QUIET = 0.4  # seconds without a word that end a step, once what it must say has been said
 ORCA_WAIT = 300.0  # seconds to wait for another Orca of the same user to end
+GO_ON = False  # --go-on: every step is taken after a failed one too, to hear all that Orca says
 
 TITLE = "Ulmero v3.0 Final Release"
+# The second sentence of the Portuguese About text.
+ABOUT_MIDDLE_PT = ("Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não "
+                   "usam milhas, polegadas, pés ou libras.")
+
+# How each version of Orca words what the steps hear, where they differ: the role it says and whether an
+# utterance ends in a full stop. "{text}" in a step stands for the words of the version the test meets.
+# Orca 48 drops the full stop after some roles, Orca 51 after every utterance, and also "frame" after the
+# main window's title as it opens; both say "button" for a push button. Orca 48 reads a window that
+# opens with the focus on its button only until it reads the button (the About window that the
+# Portuguese switch made hidden, as it first opens, was read up to the button at once in two runs of
+# three), and does not always name the main window as a message box closes: there it must say what it
+# always says.
+WORDING = {
+    43: {"frame": "frame.", "image": "image.", "text": "text.", "selected": "selected.", "button": "push button.",
+         "stop": ".", "alert": "alert ", "message": ".", "back": TITLE,
+         "about end": "just send an e-mail to ivo.marrequim@example.org",
+         "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT,
+         "about start pt": "O Ulmero foi escrito por"},
+    48: {"frame": "frame", "image": "image", "text": "text.", "selected": "selected.", "button": "button.",
+         "stop": ".", "alert": "alert ", "message": "", "back": "",
+         "about end": "", "about end pt": "", "about middle pt": "", "about start pt": ""},
+    51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
+         "stop": "", "alert": "alert ", "message": "", "back": TITLE,
+         "about end": "just send an e-mail to ivo.marrequim@example.org",
+         "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT,
+         "about start pt": "O Ulmero foi escrito por"},
+}
 
 # A step: what it is, the keys a person presses, what Orca must say meanwhile (each in order, each one
-# a whole utterance or a run of them), and what it must say only once. Keys are xdotool's names;
-# "type:TEXT" types a text, "alt+X" holds Alt while X is pressed. Spaces are not heard, so a result
-# field's leading space is not written.
+# a whole utterance or a run of them), what it must say only once, and what it must not say at all.
+# Keys are xdotool's names; "type:TEXT" types a text, "alt+X" holds Alt while X is pressed. Spaces are
+# not heard, so a result field's leading space is not written. Whatever the step, a result is never
+# heard as a "notification" where Qt has its announcement event, and no menu as a "menu menu".
 ENGLISH = [
-    # what                                              keys                        heard, in order                                               once
-    ("the program starts",                             [],                          [f"{TITLE} frame.", "Inches text."],                          []),
-    ("the picture strip, before Text1",                ["shift+Tab"],               ["Ulmero v3.0, Final Release, by Ivo Marrequim image."],     []),
-    ("back in Text1",                                  ["Tab"],                     ["Inches text."],                                             []),
-    ("12.5 typed into Text3",                          ["Tab", "Tab", "type:12.5"], ["Centimeters text."],                                        []),
-    ("its convert button",                             ["Tab"],                     ["Convert centimeters to inches push button."],               []),
-    ("pressed: the result is heard",                   ["space"],                   ["4.92125 inches"],                                           ["4.92125"]),
-    ("the focus stayed: back in Text3, read whole",    ["shift+Tab"],               ["Centimeters text. 12.5 selected."],                         ["12.5"]),
-    ("the result field, read whole",                   ["Tab", "Tab"],              ["Inches, result text. 4.92125 selected."],                   ["4.92125"]),
-    ("the erase button of panel 1",                    ["Tab"],                     ["Erase fields, inches and centimeters push button."],        []),
+    # what                                              keys                        heard, in order                                               once, never
+    ("the program starts",                             [],                          [TITLE + " {frame}", "Inches {text}"],                        [], []),
+    ("the picture strip, before Text1",                ["shift+Tab"],               ["Ulmero v3.0, Final Release, by Ivo Marrequim {image}"],     [], []),
+    ("back in Text1",                                  ["Tab"],                     ["Inches {text}"],                                            [], []),
+    # Return in a field converts its row: the result heard once, with its unit, and the focus where it was
+    # (the control before the field, then the field again with its text).
+    ("12.5 and Return in Text1: the result is heard",  ["type:12.5", "Return"],    ["31.750063500127 centimeters"],                              ["31.750063500127"], ["button"]),
+    ("the focus stayed: the picture strip before it",  ["shift+Tab"],               ["Ulmero v3.0, Final Release, by Ivo Marrequim {image}"],     [], []),
+    ("Text1 again, read whole",                        ["Tab"],                     ["Inches {text} 12.5 {selected}"],                            ["12.5"], []),
+    ("back to Text29, panel 8",                        ["shift+Tab"] * 8,           ["Yards {text}"],                                             [], []),
+    ("12.5 and Return in it",                          ["type:12.5", "Return"],    ["11.4678899082569 meters"],                                  ["11.4678899082569"], ["button"]),
+    ("the focus stayed: panel 3's last button before it", ["shift+Tab"],            ["Convert meters to inches {button}"],                        [], []),
+    ("Text29 again, read whole",                       ["Tab"],                     ["Yards {text} 12.5 {selected}"],                             ["12.5"], []),
+    ("on to Text17, panel 5",                          ["Tab"] * 28,                ["Pounds {text}"],                                            [], []),
+    ("12.5 and Return in it",                          ["type:12.5", "Return"],    ["5.67150635208711 kilos"],                                   ["5.67150635208711"], ["button"]),
+    ("the focus stayed: panel 4's last button before it", ["shift+Tab"],            ["Convert centimeters to feets {button}"],                    [], []),
+    ("Text17 again, read whole",                       ["Tab"],                     ["Pounds {text} 12.5 {selected}"],                            ["12.5"], []),
+    ("back to Text1",                                  ["shift+Tab"] * 20,          ["Inches {text} 12.5 {selected}"],                            [], []),
+    ("12.5 typed into Text3",                          ["Tab", "Tab", "type:12.5"], ["Centimeters {text}"],                                       [], []),
+    ("its convert button",                             ["Tab"],                     ["Convert centimeters to inches {button}"],                   [], []),
+    ("pressed: the result is heard",                   ["space"],                   ["4.92125 inches"],                                           ["4.92125"], []),
+    ("the focus stayed: back in Text3, read whole",    ["shift+Tab"],               ["Centimeters {text} 12.5 {selected}"],                       ["12.5"], []),
+    ("the result field, read whole",                   ["Tab", "Tab"],              ["Inches, result {text} 4.92125 {selected}"],                 ["4.92125"], []),
+    ("the erase button of panel 1",                    ["Tab"],                     ["Erase fields, inches and centimeters {button}"],            [], []),
     ("98.6 typed into Text5, to kilometers",           ["Tab", "type:98.6"] + ["Tab"] * 5,
-                                                                                    ["Convert miles to kilometers push button."],                 []),
-    ("pressed: a long result is heard",                ["space"],                   ["158.681620409935 kilometers"],                              ["158.681620409935"]),
-    ("every digit of it in its field",                 ["shift+Tab"] * 4,           ["Kilometers, result text. 158.681620409935 selected."],      ["158.681620409935"]),
-    ("the File menu",                                  ["alt+f"],                   ["Erase all fields."],                                        []),
-    ("the Languages entry, which opens a menu",        ["Down"],                    ["Languages menu."],                                          []),
-    ("the menu closed: back on the menu bar, then out", ["Escape", "Escape"],       ["File menu.", "Kilometers, result text."],                   []),
+                                                                                    ["Convert miles to kilometers {button}"],                     [], []),
+    ("pressed: a long result is heard",                ["space"],                   ["158.681620409935 kilometers"],                              ["158.681620409935"], []),
+    ("every digit of it in its field",                 ["shift+Tab"] * 4,           ["Kilometers, result {text} 158.681620409935 {selected}"],    ["158.681620409935"], []),
+    ("the File menu",                                  ["alt+f"],                   ["Erase all fields{stop}"],                                      [], []),
+    ("the Languages entry, which opens a menu",        ["Down"],                    ["Languages menu{stop}"],                                        ["menu"], []),
+    ("the menu closed: back on the menu bar, then out", ["Escape", "Escape"],       ["File menu{stop}", "Kilometers, result {text}"],                [], []),
     ("About: its whole text as it opens",              ["alt+h", "Return"],
      ["About Ulmero v3.0 dialog Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil.",
       "This program was made to simplify the communication between U.S. and the other countries that do not use "
       "miles, inches, feets or pounds.",
-      "just send an e-mail to ivo.marrequim@example.org", "OK push button."],                                                                         []),
-    ("back in the main window",                        ["alt+Tab"],                 [f"{TITLE} frame"],                                           []),
+      "{about end}", "OK {button}"],                                                                                                               [], []),
+    ("back in the main window",                        ["alt+Tab"],                 [TITLE],                                                      [], []),
     ("About again: the same window, read again",       ["alt+h", "Return"],
-     ["About Ulmero v3.0 dialog Ulmero was written by", "OK push button."],                                                                         []),
-    ("back in the main window",                        ["alt+Tab"],                 [f"{TITLE} frame"],                                           []),
+     ["About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
+    ("back in the main window",                        ["alt+Tab"],                 [TITLE],                                                      [], []),
     ("Português",                                      ["alt+f", "l", "Return"],
-     ["Alerta.", "O idioma foi mudado para Português.", "OK push button."],                                                                         []),
-    ("the message answered",                           ["Return"],                  [f"{TITLE} frame", "Kilometros, resultado text."],            []),
+     ["{alert}Alerta{stop}", "O idioma foi mudado para Português{message}", "OK {button}"],                    ["O idioma foi mudado para Português"], []),
+    ("the message answered",                           ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], ["Kilometers"]),
+    # (Orca 48 may stop after the first sentence as the focus lands on OK.)
     ("the About window, its text now Portuguese",      ["alt+Tab"],
      ["About Ulmero v3.0 dialog O Ulmero foi escrito por Ivo Marrequim, de 16 anos, de Campinas, Brasil.",
-      "Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não usam "
-      "milhas, polegadas, pés ou libras.",
-      "mande um e-mail para ivo.marrequim@example.org", "OK push button."],                                                                         []),
-    ("OK closes it",                                   ["Return"],                  [f"{TITLE} frame", "Kilometros, resultado text."],            []),
-    ("the erase button of panel 2, in Portuguese",     ["Tab"] * 3,                 ["Apagar campos, milhas e kilometros push button."],          []),
-    ("its convert button, pressed",                    ["Tab", "space"],            ["Converter milhas para kilometros push button.", "158.681620409935 kilometros"], []),
+      "{about middle pt}", "OK {button}"],                                                                                         [], []),
+    ("OK closes it",                                   ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], []),
+    ("the erase button of panel 2, in Portuguese",     ["Tab"] * 3,                 ["Apagar campos, milhas e kilometros {button}"],              [], ["Miles"]),
+    ("its convert button, pressed",                    ["Tab", "space"],            ["Converter milhas para kilometros {button}", "158.681620409935 kilometros"],["158.681620409935"], []),
     ("About: a new window, in English",                ["alt+h", "Return"],
-     ["About Ulmero v3.0 dialog Ulmero was written by", "OK push button."],                                                                         []),
-    ("OK closes it",                                   ["Return"],                  [f"{TITLE} frame", "Converter milhas para kilometros push button."], []),
+     ["About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
+    ("OK closes it",                                   ["Return"],                  ["{back}", "Converter milhas para kilometros {button}"],         [], []),
 ]
-# The Portuguese switch before any About window: it makes one, hidden, which About then shows.
+# The Portuguese switch before any About window: it makes one, hidden, which About then shows. The first
+# field is heard by its new label alone, never with the English one that it had.
 PORTUGUESE_FIRST = [
-    ("the program starts again",                       [],                          [f"{TITLE} frame.", "Inches text."],                          []),
-    ("Português",                                      ["alt+f", "l", "Return"],    ["Alerta.", "O idioma foi mudado para Português."],           []),
-    ("the message answered",                           ["Return"],                  [f"{TITLE} frame", "Polegadas text."],                        []),
+    ("the program starts again",                       [],                          [TITLE + " {frame}", "Inches {text}"],                        [], []),
+    ("Português",                                      ["alt+f", "l", "Return"],
+     ["{alert}Alerta{stop}", "O idioma foi mudado para Português{message}"],                                   ["O idioma foi mudado para Português"], []),
+    ("the message answered",                           ["Return"],                  ["{back}", "Polegadas {text}"],                                  [], ["Inches"]),
     ("About: the hidden window's Portuguese text",     ["alt+h", "Return"],
-     ["About Ulmero v3.0 dialog O Ulmero foi escrito por", "mande um e-mail para ivo.marrequim@example.org",
-      "OK push button."],                                                                                                                             []),
-    ("OK closes it",                                   ["Return"],                  [f"{TITLE} frame", "Polegadas text."],                        []),
+     ["About Ulmero v3.0 dialog", "{about start pt}", "{about end pt}", "OK {button}"],                                                                                                                              [], []),
+    ("OK closes it",                                   ["Return"],                  ["{back}", "Polegadas {text}"],                                  [], ["Inches"]),
+    ("12.5 and Return in Text1: the result is heard",  ["type:12.5", "Return"],    ["31.750063500127 centímetros"],                              ["31.750063500127"], ["button", "centimeters"]),
+    ("the focus stayed: the picture strip before it",  ["shift+Tab"],               ["Ulmero v3.0, Final Release, by Ivo Marrequim {image}"],     [], []),
+    ("Text1 again, read whole",                        ["Tab"],                     ["Polegadas {text} 12.5 {selected}"],                         ["12.5"], ["Inches"]),
+    ("back to Text29, panel 8",                        ["shift+Tab"] * 8,           ["Jardas {text}"],                                            [], ["Yards"]),
+    ("12.5 and Return in it",                          ["type:12.5", "Return"],    ["11.4678899082569 metros"],                                  ["11.4678899082569"], ["button", "meters"]),
+    ("the focus stayed: panel 3's last button before it", ["shift+Tab"],            ["Converter metros para polegadas {button}"],                 [], []),
+    ("Text29 again, read whole",                       ["Tab"],                     ["Jardas {text} 12.5 {selected}"],                            ["12.5"], []),
+    ("on to Text17, panel 5",                          ["Tab"] * 28,                ["Libras {text}"],                                            [], ["Pounds"]),
+    ("12.5 and Return in it",                          ["type:12.5", "Return"],    ["5.67150635208711 kilos"],                                   ["5.67150635208711"], ["button"]),
+    ("the focus stayed: panel 4's last button before it", ["shift+Tab"],            ["Converter centímetros para pés {button}"],                  [], []),
+    ("Text17 again, read whole",                       ["Tab"],                     ["Libras {text} 12.5 {selected}"],                            ["12.5"], []),
+    ("its convert button, both its units",             ["Tab"] * 5,                 ["Converter libras para kilos {button}"],                     [], ["Convert"]),
 ]
+# Heard in no step.
+NEVER_HEARD = ["menu menu"]
+# Heard in no step where Qt announces results by its announcement event (6.8 on): the hidden notification
+# that an older Qt needs is not there.
+NEVER_HEARD_WITH_ANNOUNCEMENTS = ["notification"]
+
+# Where Orca speaks each language in a voice of its own: texts that must be heard in a Portuguese voice
+# after the switch (the speech server is asked for "pt"), and English ones that must be heard in an
+# English voice. Orca 51 switches voices by the language of each control, which Qt reports from 6.11,
+# where the user turns that on (KEYFILE); Orca 43 and 48 have one voice for everything. Controls read
+# before the switch are among them: the toolkit makes them new objects to the screen reader, which would
+# otherwise keep the language it first heard.
+PORTUGUESE_VOICE_FROM = 51
+PORTUGUESE_TEXTS = ["Alerta", "O idioma foi mudado", "O Ulmero foi escrito por", "Apagar campos", "Converter",
+                    "Kilometros", "Milhas", "Polegadas", "Jardas", "Libras", "centímetros", "metros"]
+ENGLISH_TEXTS = ["Ulmero was written by", "Erase all fields", "Inches text", "centimeters", "meters"]
 
 # What Orca must never write in its log: what it writes when it is handed an object to speak instead of
 # a text.
@@ -122,6 +195,12 @@ DefaultVoice "en"
 # tail of the log would be lost when it is stopped: the log is opened line-buffered.
 ORCA_STARTER = """\
 import builtins, runpy, sys
+# Orca 43 and 48 take the settings of a new user from this module: no key echo (see KEYFILE).
+try:
+    import orca.settings
+    orca.settings.enableKeyEcho = False
+except ImportError:
+    pass
 log = sys.argv[1]
 opened = builtins.open
 def line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
@@ -129,8 +208,23 @@ def line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
         buffering = 1
     return opened(file, mode, buffering, *args, **kwargs)
 builtins.open = line_buffered
-sys.argv = ["/usr/bin/orca", "--user-prefs", sys.argv[2], "--debug-file=" + log]
+# Orca 51 reads its settings from $XDG_CONFIG_HOME alone; older ones from the folder they are given.
+sys.argv = ["/usr/bin/orca"] + (["--user-prefs", sys.argv[2]] if sys.argv[2] else []) + ["--debug-file=" + log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+# Orca 51 reads its settings through GSettings, here from a key file of the test's own. Key echo is off
+# for every version: an echoed key that Orca hears after the window it opened (as Orca 48 often does)
+# cuts off what is being read of that window, and the test would hear a race rather than the program.
+# Orca 51 also switches its voice to the language of each control it reads (which Qt reports from 6.11
+# on), where the user turns that on: the test does, to hear the Portuguese captions in Portuguese.
+KEYFILE = """\
+[org/gnome/orca/default/typing-echo]
+key-echo=false
+
+[org/gnome/orca/default/speech]
+auto-language-switching-ui=true
 """
 
 
@@ -166,6 +260,38 @@ def other_orcas():
     return found
 
 
+def orca_version():
+    """The major version of the Orca on PATH, from "Orca version 51.1, ..." (51) or "43.1" (43)."""
+    output = subprocess.run(["orca", "--version"], capture_output=True, text=True, stdin=subprocess.DEVNULL,
+                            env={name: value for name, value in os.environ.items() if name != "DISPLAY"}).stdout
+    found = re.search(r"(?:^|version )(\d+)\.\d+", output, re.MULTILINE)
+    if found is None:
+        raise RuntimeError(f"no version in what orca --version says: {output!r}")
+    return int(found.group(1))
+
+
+def wording(version):
+    """The words of the version of Orca, or of the newest one before it that the test knows."""
+    known = [known for known in sorted(WORDING) if known <= version]
+    if not known:
+        raise RuntimeError(f"Orca {version} is older than every version the test knows ({sorted(WORDING)})")
+    if known[-1] != version:
+        print(f"no words known for Orca {version}: expecting those of Orca {known[-1]}", flush=True)
+    return WORDING[known[-1]]
+
+
+def qt_version(program):
+    """The version of the Qt the program runs with, from the file its Qt Core library is."""
+    linked = subprocess.run(["ldd", program], capture_output=True, text=True, check=True).stdout
+    found = re.search(r"libQt6Core\.so\.6 => (\S+)", linked)
+    if found is None:
+        raise RuntimeError(f"{program} is not linked with Qt 6 Core:\n{linked}")
+    version = re.search(r"\.so\.(\d+)\.(\d+)\.\d+$", os.path.realpath(found.group(1)))
+    if version is None:
+        raise RuntimeError(f"no version in the name of {os.path.realpath(found.group(1))}")
+    return int(version.group(1)), int(version.group(2))
+
+
 def normalised(text):
     return re.sub(r"\s+", " ", text).strip()
 
@@ -174,13 +300,16 @@ class Desktop:
     """Everything the test runs but the program, each in a process group of its own so that what it
     starts (the accessibility bus and its registry, which the D-Bus session starts) ends with it."""
 
+    def __init__(self, version):
+        self.version = version
+
     def __enter__(self):
         self.work = tempfile.TemporaryDirectory(prefix="ulmero-orca-")
         self.groups = []
         root = self.work.name
         self.runtime = os.path.join(root, "runtime")
         config = os.path.join(root, "config")
-        for folder in ("home", "runtime", "config/speech-dispatcher/modules", "data", "cache", "orca"):
+        for folder in ("home", "runtime", "config/speech-dispatcher/modules", "data", "cache", "orca-settings"):
             os.makedirs(os.path.join(root, folder))
         os.chmod(self.runtime, 0o700)
         self.spoken = os.path.join(root, "spoken")
@@ -191,7 +320,11 @@ class Desktop:
                if not name.startswith(("QT_", "DBUS_", "WAYLAND_", "XDG_", "SPEECHD_"))}
         env.update(HOME=os.path.join(root, "home"), XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=config,
                    XDG_DATA_HOME=os.path.join(root, "data"), XDG_CACHE_HOME=os.path.join(root, "cache"),
-                   SPOKEN=self.spoken, SPEECHD_ADDRESS="unix_socket:" + self.socket, LC_ALL="C.UTF-8")
+                   SPOKEN=self.spoken, SPEECHD_ADDRESS="unix_socket:" + self.socket, LC_ALL="C.UTF-8",
+                   GSETTINGS_BACKEND="keyfile")
+        os.makedirs(os.path.join(config, "glib-2.0", "settings"))
+        with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
+            keyfile.write(KEYFILE)
         self.env = env
         try:
             self.env["DISPLAY"] = ":" + self._start_reporting(
@@ -276,11 +409,15 @@ class Desktop:
                 wait_for(lambda: not other_orcas(), timeout=max(0.0, deadline - time.monotonic()), every=1.0)
                 continue
             output = open(os.path.join(self.work.name, "orca.out"), "wb")
-            orca = self._start([sys.executable, starter, self.log, os.path.join(self.work.name, "orca")],
+            # Not called "orca": the starter's folder is first on Python's path, and the __init__.py that
+            # Orca 48 writes into its settings folder would stand for Orca's own package when Orca is
+            # started again after another one was found running.
+            prefs = os.path.join(self.work.name, "orca-settings") if self.version < 51 else ""
+            orca = self._start([sys.executable, starter, self.log, prefs],
                                stdout=output, stderr=subprocess.STDOUT)
             output.close()
             self.orca = orca
-            if wait_for(lambda: "Screen reader on." in self.heard_since(0) or orca.poll() is not None, timeout=60):
+            if wait_for(lambda: "Screen reader on" in self.heard_since(0) or orca.poll() is not None, timeout=60):
                 if orca.poll() is None:
                     return
             with open(os.path.join(self.work.name, "orca.out"), errors="replace") as said:
@@ -292,8 +429,22 @@ class Desktop:
             # Another Orca started meanwhile: wait for it again.
 
     def spoken_lines(self):
-        with open(self.spoken, encoding="utf-8", errors="replace") as spoken:
-            return [line.rstrip("\n").partition("|")[2] for line in spoken if "|" in line]
+        return [text for _, text in self.voiced_lines()]
+
+    def voiced_lines(self):
+        """What the speech server was given, each text with the language of the voice asked for. Some
+        versions of the speech server hand its voice Latin-1 rather than UTF-8."""
+        with open(self.spoken, "rb") as spoken:
+            lines = spoken.read().splitlines()
+        voiced = []
+        for line in lines:
+            try:
+                text = line.decode("utf-8")
+            except UnicodeDecodeError:
+                text = line.decode("latin-1")
+            if "|" in text:
+                voiced.append(tuple(text.split("|", 1)))
+        return voiced
 
     def heard_since(self, start):
         return normalised(" ".join(self.spoken_lines()[start:]))
@@ -328,7 +479,11 @@ class Desktop:
         for process in reversed(self.groups):
             # Orca ignores SIGTERM while it waits for events.
             self.stop(process, grace=1.0 if process is getattr(self, "orca", None) else WAIT)
-        self.work.cleanup()
+        if GO_ON:
+            self.work._finalizer.detach()
+            print(f"kept: {self.work.name}", flush=True)
+        else:
+            self.work.cleanup()
 
 
 class Listener:
@@ -336,6 +491,8 @@ class Listener:
 
     def __init__(self, desktop, program):
         self.desktop = desktop
+        self.wording = wording(desktop.version)
+        self.never_heard = NEVER_HEARD + (NEVER_HEARD_WITH_ANNOUNCEMENTS if qt_version(program) >= (6, 8) else [])
         self.program_path = program
         self.program = None
         self.failures = []
@@ -368,11 +525,11 @@ class Listener:
             run("key", key)
         time.sleep(0.15)
 
-    def step(self, what, keys, heard, once):
+    def step(self, what, keys, heard, once, never):
         start = len(self.desktop.spoken_lines())
         for key in keys:
             self.press(key)
-        expected = [normalised(phrase) for phrase in heard]
+        expected = [normalised(phrase.format_map(self.wording)) for phrase in heard]
 
         def all_heard():
             transcript = self.desktop.heard_since(start)
@@ -394,10 +551,10 @@ class Listener:
             now = len(self.desktop.spoken_lines())
             if now != count:
                 count, quiet_since = now, time.monotonic()
-        lines = self.desktop.spoken_lines()[start:]
+        lines = self.desktop.voiced_lines()[start:]
         print(f"\n{what} ({' '.join(keys) or 'nothing pressed'}):", flush=True)
-        for line in lines:
-            print(f"    {line!r}", flush=True)
+        for language, line in lines:
+            print(f"    {language:5} {line!r}", flush=True)
         transcript = self.desktop.heard_since(start)
         problems = []
         if not complete and not all_heard():
@@ -406,6 +563,17 @@ class Listener:
             times = transcript.count(normalised(phrase))
             if times != 1:
                 problems.append(f"{phrase!r} heard {times} times, not once")
+        for phrase in never + self.never_heard:
+            if re.search(r"\b" + re.escape(phrase) + r"\b", transcript):
+                problems.append(f"{phrase!r} heard")
+        if self.desktop.version >= PORTUGUESE_VOICE_FROM:
+            for language, line in lines:
+                portuguese = any(text in normalised(line) for text in PORTUGUESE_TEXTS)
+                english = any(text in normalised(line) for text in ENGLISH_TEXTS)
+                if portuguese and not language.startswith("pt"):
+                    problems.append(f"{line.strip()!r} heard in the voice for {language!r}, not a Portuguese one")
+                if english and not language.startswith("en"):
+                    problems.append(f"{line.strip()!r} heard in the voice for {language!r}, not an English one")
         for problem in problems:
             print(f"  FAILED: {problem}", flush=True)
             self.failures.append(f"{what}: {problem}")
@@ -414,21 +582,27 @@ class Listener:
     def run(self, steps):
         self.start_program()
         try:
-            for what, keys, heard, once in steps:
-                if not self.step(what, keys, heard, once):
+            for what, keys, heard, once, never in steps:
+                if not self.step(what, keys, heard, once, never) and not GO_ON:
                     break  # what follows starts from where this step should have left the program
         finally:
             self.stop_program()
 
 
 def main():
+    global GO_ON
+    if sys.argv[1:2] == ["--go-on"]:
+        GO_ON = True
+        sys.argv.pop(1)
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     program = os.path.abspath(sys.argv[1])
     # Stopped from outside (as by a test driver's deadline), the test still stops what it started.
     signal.signal(signal.SIGTERM, signal.default_int_handler)
     started = time.monotonic()
-    with Desktop() as desktop:
+    version = orca_version()
+    print(f"Orca {version}", flush=True)
+    with Desktop(version) as desktop:
         print(f"Orca ready after {time.monotonic() - started:.1f} s", flush=True)
         listener = Listener(desktop, program)
         listener.run(ENGLISH)

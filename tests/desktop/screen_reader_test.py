@@ -23,6 +23,7 @@ Needs Debian's python3 with gir1.2-atspi-2.0, dbus-daemon, and Xvfb or weston wi
 import ctypes
 import functools
 import os
+import re
 import select
 import signal
 import socket
@@ -226,11 +227,53 @@ def accessibility_bus():
     return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
 
 
+def text_of(accessible):
+    """The whole text of an object with a text. (Accessible.get_text(start, end) of older versions of
+    the library is Atspi.Text.get_text(accessible, start, end) in newer ones; this one is in all.)"""
+    return Atspi.Text.get_text(accessible, 0, -1)
+
+
+# What Qt itself prints of its own bridge, which the program cannot help: Qt 6.11 asks at-spi2-core
+# 2.62 for a method it does not have; and Qt 6.8 and later say so when a screen reader (here the test)
+# asks about an object that is gone, as a field is whose label changed, which is made a new object
+# (the reader's cache may still hold the old one for a moment after the switch).
+QT_BRIDGE_LINES = [
+    re.escape('qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement '
+              '"GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"'),
+    re.escape('qt.accessibility.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/') + r'\d+"',
+]
+
+
+def own_output(output):
+    """What the program wrote, less the lines that are Qt's about its own bridge."""
+    return "".join(line for line in output.splitlines(keepends=True)
+                   if not any(re.fullmatch(pattern, line.rstrip("\n")) for pattern in QT_BRIDGE_LINES))
+
+
+class Announcements:
+    """The announcements of the program that screen readers hear (Qt 6.8 on): each object:announcement
+    event, with the name of the object it came from and its text, as the events come."""
+
+    def __init__(self):
+        self.heard = []
+        self.listener = Atspi.EventListener.new(self._heard)
+        self.listener.register("object:announcement")
+
+    def _heard(self, event):
+        self.heard.append((answer(event.source.get_name), event.any_data))
+
+    def close(self):
+        self.listener.deregister("object:announcement")
+
+
 def wait_for(condition, timeout=WAIT):
     """Polls until the condition holds; its last value either way. What the program does on an
-    action lands a little later than the action's reply."""
+    action lands a little later than the action's reply. Events that have come are handed on
+    meanwhile."""
     deadline = time.monotonic() + timeout
     while True:
+        while "GLib" in globals() and GLib.MainContext.default().iteration(False):
+            pass  # (the library is loaded once the session has started)
         value = condition()
         if value or time.monotonic() > deadline:
             return value
@@ -267,7 +310,7 @@ class ScreenReaderTest(unittest.TestCase):
         # a report of the sanitizers, shows here.
         self.stop_program()
         self.errors.seek(0)
-        output = self.errors.read().decode(errors="replace")
+        output = own_output(self.errors.read().decode(errors="replace"))
         self.assertFalse(output, f"the program wrote:\n{output}")
 
     def stop_program(self):
@@ -372,8 +415,15 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertEqual(len(buttons.get(names[language], [])), 1, f"no one button named {names[language]!r}")
         return [buttons[names[language]][0] for names in ERASE]
 
+    def announces_by_event(self):
+        """Whether the program's Qt has the announcement event (6.8 on), which the program then uses
+        instead of a notification."""
+        major, minor = (int(part) for part in self.application.get_toolkit_version().split(".")[:2])
+        return (major, minor) >= (6, 8)
+
     def notification(self):
-        """What the window announces: the notification through which a screen reader hears each result."""
+        """What the window announces: the notification through which a screen reader hears each result
+        where Qt has no announcement event."""
         (notification,) = self.descendants(self.window, Atspi.Role.NOTIFICATION)
         return notification
 
@@ -389,8 +439,8 @@ class ScreenReaderTest(unittest.TestCase):
             Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
         else:
             self.assertTrue(field.set_text_contents(text), f"{field.get_name()!r} takes no text")
-        shown = wait_for(lambda: field.get_text(0, -1) == text)
-        self.assertTrue(shown, f"typed {text!r} into {field.get_name()!r}, which shows {field.get_text(0, -1)!r}")
+        shown = wait_for(lambda: text_of(field) == text)
+        self.assertTrue(shown, f"typed {text!r} into {field.get_name()!r}, which shows {text_of(field)!r}")
 
     def press(self, button, answers=True):
         """Does the Press action of a button or a menu entry. An entry that opens a message box answers
@@ -413,8 +463,8 @@ class ScreenReaderTest(unittest.TestCase):
         bus.flush_sync(None)
 
     def assert_text(self, field, expected, why):
-        shown = wait_for(lambda: field.get_text(0, -1) == expected)
-        self.assertTrue(shown, f"{why}: {field.get_name()!r} shows {field.get_text(0, -1)!r}, not {expected!r}")
+        shown = wait_for(lambda: text_of(field) == expected)
+        self.assertTrue(shown, f"{why}: {field.get_name()!r} shows {text_of(field)!r}, not {expected!r}")
 
     def keys(self, *keys, modifiers=0):
         """Key presses as the keyboard makes them, to the window that has the keyboard."""
@@ -461,7 +511,13 @@ class ScreenReaderTest(unittest.TestCase):
 
     def convert_every_row(self, language):
         """Into each empty input field a number, its convert button pressed, its result read."""
-        notification = self.notification()
+        if self.announces_by_event():
+            # Announced from the result field, and by nothing else.
+            self.assertEqual(self.descendants(self.window, Atspi.Role.NOTIFICATION), [])
+            announcements = Announcements()
+            self.addCleanup(announcements.close)
+        else:
+            notification = self.notification()
         for label, field, button, result, typed, expected in self.rows(language):
             with self.subTest(row=f"{label} / {button.get_name()}"):
                 # The unit label names the input field through a relation, as screen readers read it.
@@ -469,17 +525,25 @@ class ScreenReaderTest(unittest.TestCase):
                           if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
                           for i in range(relation.get_n_targets())]
                 self.assertEqual([target.get_name() for target in labels], [label])
-                self.assertEqual(field.get_text(0, -1), "")
-                self.assertEqual(result.get_text(0, -1), "")
+                self.assertEqual(text_of(field), "")
+                self.assertEqual(text_of(result), "")
                 self.type_into(field, typed)
                 self.press(button)
                 self.assert_text(result, expected, f"{typed!r} converted by {button.get_name()!r}")
-                self.assertEqual(field.get_text(0, -1), typed)
-                # Announced as it comes, and read whole: one run of attributes over all of it.
-                # The number without its leading blank, then the unit the result field's name begins with.
+                self.assertEqual(text_of(field), typed)
+                # Announced as it comes, once, and read whole: one run of attributes over all of it. Heard:
+                # the number without its leading blank, then the unit the result field's name begins with.
                 heard = f"{expected.lstrip(' ')} {result.get_name().split(',')[0].lower()}"
-                self.assertTrue(wait_for(lambda: notification.get_name() == heard), "not announced")
-                self.assertTrue(self.has_state(notification, Atspi.StateType.SHOWING))
+                if self.announces_by_event():
+                    wait_for(lambda: announcements.heard == [(result.get_name(), heard)])
+                    time.sleep(0.2)  # time for a second one to come
+                    wait_for(lambda: False, timeout=0)
+                    self.assertEqual(announcements.heard, [(result.get_name(), heard)],
+                                     "not announced once, from the result field")
+                    announcements.heard.clear()
+                else:
+                    self.assertTrue(wait_for(lambda: notification.get_name() == heard), "not announced")
+                    self.assertTrue(self.has_state(notification, Atspi.StateType.SHOWING))
                 for text in (field, result):
                     length = text.get_character_count()
                     self.assertEqual(tuple(text.get_attribute_run(length - 1, False))[1:], (0, length))
@@ -513,14 +577,14 @@ class ScreenReaderTest(unittest.TestCase):
             self.assert_text(field, "", "panel 1 erased")
             self.assert_text(result, "", "panel 1 erased")
         for _, field, _, result, typed, expected in rows[2:4]:
-            self.assertEqual(field.get_text(0, -1), typed, "panel 2 keeps its fields")
-            self.assertEqual(result.get_text(0, -1), expected, "panel 2 keeps its fields")
+            self.assertEqual(text_of(field), typed, "panel 2 keeps its fields")
+            self.assertEqual(text_of(result), expected, "panel 2 keeps its fields")
 
         # File, Erase all fields: every field is empty by the time the message shows.
         self.choose("f", (("File menu", "Erase all fields"), RETURN))
         self.assertIsNotNone(wait_for(lambda: self.find_window("Alert", Atspi.Role.ALERT)))
         for _, field, _, result, _, _ in rows[2:4]:
-            self.assertEqual((field.get_text(0, -1), result.get_text(0, -1)), ("", ""), "erased before the message")
+            self.assertEqual((text_of(field), text_of(result)), ("", ""), "erased before the message")
         self.dismiss_message("Alert", "All fields were erased")
 
     def test_both_languages(self):
@@ -535,7 +599,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.switch(ENGLISH)
         # Every field is found by its English name again, and keeps what it showed.
         for label, field, button, result, typed, expected in self.rows(ENGLISH):
-            self.assertEqual((field.get_text(0, -1), result.get_text(0, -1)), (typed, expected), label)
+            self.assertEqual((text_of(field), text_of(result)), (typed, expected), label)
         self.erase_buttons(ENGLISH)
 
     def test_about_window_from_the_menu(self):

@@ -79,19 +79,80 @@ inline void OnEvent(QObject* object, QEvent::Type type, std::function<void()> th
     new Watcher(object, type, std::move(then));
 }
 
-// Notes what screen readers hear through the window's notification, which they read out as it shows:
-// its name each time it shows. False if the window has no notification.
-inline bool NoteAnnouncements(QWidget* window, QStringList& heard) {
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification) {
-            OnEvent(child, QEvent::Show, [child, &heard] {
-                heard << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
-            });
-            return true;
+// Notes what screen readers hear at once from a window, for as long as it lives: on Qt 6.8 and later
+// every announcement event (its text, and the object it comes from), and before that the name of the
+// window's notification each time it shows, which is when they read it out (its object is the
+// notification). Holds() is false where the window has no way to be heard: before 6.8 no notification.
+class Announcements {
+  public:
+    struct Heard {
+        QString text;
+        QPointer<QObject> from;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::AnnouncementPoliteness politeness;
+#endif
+    };
+
+    explicit Announcements(QWidget* window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        Q_UNUSED(window);
+        listening_ = this;
+        previous_ = QAccessible::installUpdateHandler(&Announcements::Update);
+#else
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification) {
+                OnEvent(child, QEvent::Show, [child, heard = heard_] {
+                    heard->push_back({QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name), child});
+                });
+                holds_ = true;
+                return;
+            }
         }
+#endif
     }
-    return false;
-}
+    ~Announcements() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::installUpdateHandler(previous_);
+        listening_ = nullptr;
+#endif
+    }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    bool Holds() const {
+        return holds_;
+    }
+    const std::vector<Heard>& All() const {
+        return *heard_;
+    }
+    QStringList Texts() const {
+        QStringList texts;
+        for (const Heard& heard : *heard_) {
+            texts << heard.text;
+        }
+        return texts;
+    }
+
+  private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Notes the event, then passes it on to where it was going.
+    static void Update(QAccessibleEvent* event) {
+        if (listening_ != nullptr && event->type() == QAccessible::Announcement) {
+            auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+            listening_->heard_->push_back({announcement->message(), event->object(), announcement->politeness()});
+        }
+        const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(listening_->previous_);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(self);
+    }
+    static inline Announcements* listening_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    bool holds_ = true;
+#else
+    bool holds_ = false;
+#endif
+    std::shared_ptr<std::vector<Heard>> heard_ = std::make_shared<std::vector<Heard>>();
+};
 
 inline bool ShowActive(QWidget* window) {
     window->show();

@@ -223,8 +223,8 @@ void Form1Test::convertButtons() {
     QLineEdit* input = Field(r.input);
     QLineEdit* result = Field(r.result);
 
-    QStringList announced; // what screen readers hear at once, the focus staying on the button
-    QVERIFY(driving::NoteAnnouncements(form_->Window().Widget(), announced));
+    const driving::Announcements announced(form_->Window().Widget()); // heard at once, the focus on the button
+    QVERIFY(announced.Holds());
     QTest::keyClicks(result, "typed over"); // replaced, never read
     QTest::keyClicks(input, r.typed);
     QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
@@ -234,7 +234,7 @@ void Form1Test::convertButtons() {
     QTest::mouseClick(Find<QPushButton>(r.button), Qt::LeftButton);
     QCOMPARE(result->text(), QString::fromUtf8(r.expected));
     const QString heard = layout::Heard(QString::fromUtf8(r.expected), r.resultField);
-    QCOMPARE(announced, QStringList({heard, heard}));
+    QCOMPARE(announced.Texts(), QStringList({heard, heard}));
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
         if (name != r.input && name != r.result) {
@@ -427,8 +427,8 @@ void Form1Test::returnInAnInputFieldConvertsItsRow() {
     const Row& r = Rows()[static_cast<std::size_t>(row)];
     QLineEdit* input = Field(r.input);
     QLineEdit* result = Field(r.result);
-    QStringList announced;
-    QVERIFY(driving::NoteAnnouncements(form_->Window().Widget(), announced));
+    const driving::Announcements announced(form_->Window().Widget());
+    QVERIFY(announced.Holds());
     QTest::keyClicks(result, "typed over");
     QTest::mouseClick(input, Qt::LeftButton);
     QTest::keyClicks(input, r.typed);
@@ -442,7 +442,7 @@ void Form1Test::returnInAnInputFieldConvertsItsRow() {
     QCOMPARE(input->cursorPosition(), cursor);
     QCOMPARE(input->selectedText().size(), 1);
     QCOMPARE(result->cursorPosition(), 0);
-    QCOMPARE(announced, QStringList{layout::Heard(QString::fromUtf8(r.expected), r.resultField)});
+    QCOMPARE(announced.Texts(), QStringList{layout::Heard(QString::fromUtf8(r.expected), r.resultField)});
 
     // The button gives the same, heard the same; Return again, the same once more.
     const QString byReturn = result->text();
@@ -452,7 +452,7 @@ void Form1Test::returnInAnInputFieldConvertsItsRow() {
     input->setFocus();
     QTest::keyClick(input, key.key(), key.keyboardModifiers());
     QCOMPARE(result->text(), byReturn);
-    QCOMPARE(announced, QStringList(3, announced.front()));
+    QCOMPARE(announced.Texts(), QStringList(3, announced.Texts().front()));
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
         if (name != r.input && name != r.result) {
@@ -466,7 +466,7 @@ void Form1Test::returnInAnInputFieldConvertsItsRow() {
         QTest::keyClick(input, key.key(), key.keyboardModifiers() | modifier);
     }
     QCOMPARE(result->text(), QString());
-    QCOMPARE(announced.size(), 3);
+    QCOMPARE(announced.Texts().size(), 3);
 }
 
 void Form1Test::returnInAResultFieldChangesNothing() {
@@ -474,8 +474,8 @@ void Form1Test::returnInAResultFieldChangesNothing() {
     for (int number = 1; number <= 32; ++number) {
         QTest::keyClicks(window->findChild<QLineEdit*>(FieldName(number)), QStringLiteral("%1.5 kept").arg(number));
     }
-    QStringList announced;
-    QVERIFY(driving::NoteAnnouncements(window, announced));
+    const driving::Announcements announced(window);
+    QVERIFY(announced.Holds());
     const auto texts = [window] {
         QStringList all;
         for (int number = 1; number <= 32; ++number) {
@@ -492,7 +492,7 @@ void Form1Test::returnInAResultFieldChangesNothing() {
         QCOMPARE(QApplication::focusWidget(), result);
         QCOMPARE(texts(), before);
     }
-    QCOMPARE(announced, QStringList());
+    QCOMPARE(announced.Texts(), QStringList());
 }
 
 void Form1Test::fewestKeysToAHeardResult_data() {
@@ -517,8 +517,8 @@ void Form1Test::fewestKeysToAHeardResult() {
     QFETCH(int, tabs);
     QFETCH(int, keys);
     const Row& r = *std::ranges::find(Rows(), input, &Row::input);
-    QStringList announced;
-    QVERIFY(driving::NoteAnnouncements(form_->Window().Widget(), announced));
+    const driving::Announcements announced(form_->Window().Widget());
+    QVERIFY(announced.Holds());
     int pressed = 0;
     for (int tab = 0; tab < std::abs(tabs); ++tab, ++pressed) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
@@ -531,8 +531,8 @@ void Form1Test::fewestKeysToAHeardResult() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ++pressed;
     QCOMPARE(pressed, keys);
-    QCOMPARE(announced.size(), 1);
-    QCOMPARE(announced.front(), layout::Heard(Field(r.result)->text(), r.resultField));
+    QCOMPARE(announced.Texts().size(), 1);
+    QCOMPARE(announced.Texts().front(), layout::Heard(Field(r.result)->text(), r.resultField));
     QCOMPARE(QApplication::focusWidget(), Field(input));
     // The other way round is no shorter, through the 57 controls that take the focus.
     QVERIFY(std::abs(tabs) <= 57 - std::abs(tabs));
@@ -581,10 +581,10 @@ void Form1Test::eraseButtons() {
     for (int number = 1; number <= 32; ++number) {
         QTest::keyClicks(window->findChild<QLineEdit*>(FieldName(number)), QStringLiteral("%1 kept").arg(number));
     }
-    QStringList announced;
-    QVERIFY(driving::NoteAnnouncements(window, announced));
+    const driving::Announcements announced(window);
+    QVERIFY(announced.Holds());
     QTest::mouseClick(Find<QPushButton>(erase.button.ObjectName()), Qt::LeftButton);
-    QCOMPARE(announced, QStringList()); // emptied fields are no news
+    QCOMPARE(announced.Texts(), QStringList()); // emptied fields are no news
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
         const bool emptied = std::ranges::any_of(erase.fields, [&](int field) { return name == FieldName(field); });

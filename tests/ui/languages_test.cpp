@@ -216,9 +216,9 @@ void LanguagesTest::resultsAreHeardWithTheUnitOfTheLanguage() {
     // At start, after Português and after English again: every row converted by Return in its field,
     // its result heard with its unit in the language of the captions.
     QStringList heard;
-    QVERIFY(driving::NoteAnnouncements(form_->Window().Widget(), heard));
     const auto convertEveryRow = [&](bool portuguese) {
-        heard.clear();
+        const driving::Announcements announced(form_->Window().Widget());
+        QVERIFY(announced.Holds());
         QStringList expected;
         for (const layout::PanelRow& row : layout::kPanels) {
             auto* input = Find<QLineEdit>(layout::FieldName(row.input));
@@ -228,6 +228,7 @@ void LanguagesTest::resultsAreHeardWithTheUnitOfTheLanguage() {
             QTest::keyClick(input, Qt::Key_Return);
             expected << layout::Heard(Find<QLineEdit>(layout::FieldName(row.result))->text(), row.result, portuguese);
         }
+        heard = announced.Texts();
         QCOMPARE(heard, expected);
     };
     convertEveryRow(false);

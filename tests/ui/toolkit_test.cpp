@@ -77,6 +77,7 @@ class ToolkitTest : public QObject {
     void lineEditsSelectAndEditForScreenReaders();
     void focusIsToldBeforeTheSelection();
     void fieldsThatAnnounceTheirText();
+    void languageOfCaptions();
     void windowsReadOnOpeningAreDialogs();
     void menusSayTheyAreMenus();
 };
@@ -421,20 +422,78 @@ void ToolkitTest::fieldsThatAnnounceTheirText() {
             notification = child;
         }
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Announced from the result field, politely; there is no notification beside it to be heard twice.
+    QCOMPARE(notification, nullptr);
+    QObject* const from = window.Widget()->findChild<QLineEdit*>("Text2");
+#else
     QVERIFY(notification != nullptr);
     QVERIFY(notification->size().isEmpty());
     QCOMPARE(notification->focusPolicy(), Qt::NoFocus);
-    QStringList shown;
-    QVERIFY(driving::NoteAnnouncements(window.Widget(), shown));
+    QObject* const from = notification;
+#endif
+    const driving::Announcements shown(window.Widget());
+    QVERIFY(shown.Holds());
     window.SetText("Text2", " 4.92125");
     window.SetText("Text2", " 4.92125");
     window.SetText("Text2", "");
     window.SetText("Text1", "12.5");
     window.SetUnit("Text2", "polegadas");
     window.SetText("Text2", "inf");
-    QCOMPARE(shown, QStringList({"4.92125 inches", "4.92125 inches", "inf polegadas"}));
+    QCOMPARE(shown.Texts(), QStringList({"4.92125 inches", "4.92125 inches", "inf polegadas"}));
+    for (const driving::Announcements::Heard& heard : shown.All()) {
+        QCOMPARE(heard.from, from);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QCOMPARE(heard.politeness, QAccessible::AnnouncementPoliteness::Polite);
+#endif
+    }
     QCOMPARE(window.DesignUnit("Text2"), std::string("inches"));
     QCOMPARE(QApplication::focusWidget(), window.Widget()->findChild<QLineEdit*>("Text1"));
+}
+
+// Screen readers that speak each language in its voice are told the language of every control: the
+// window's, until a control is given its own; a label's goes to the field it names; a message box's is
+// its own. Qt tells them a widget's locale as the object's (from 6.11).
+void ToolkitTest::languageOfCaptions() {
+    Window window(kSmall);
+    const Font font{"MS Sans Serif", 9.75, 400};
+    window.AddLabel({"Label1", {0, 0, 900, 285}, "Inches", kSystemButtonText, kSystemButtonFace, font});
+    window.AddTextField({"Text1", {1000, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.AddTextField({"Text2", {1000, 300, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.AddButton({"Command1", {0, 600, 900, 300}, "Convert"}, [] {});
+    window.SetBuddy("Label1", "Text1");
+    QWidget* widget = window.Widget();
+    const auto language = [widget](const char* name) { return widget->findChild<QWidget*>(name)->locale().name(); };
+    for (const char* name : {"Label1", "Text1", "Text2", "Command1"}) {
+        QCOMPARE(language(name), QStringLiteral("en_US"));
+    }
+
+    window.SetCaption("Label1", "Polegadas");
+    window.SetLanguage("Label1", "pt-BR");
+    window.SetLanguage("Command1", "pt-BR");
+    QCOMPARE(language("Label1"), QStringLiteral("pt_BR"));
+    QCOMPARE(language("Text1"), QStringLiteral("pt_BR"));
+    QCOMPARE(language("Command1"), QStringLiteral("pt_BR"));
+    QCOMPARE(language("Text2"), QStringLiteral("en_US"));
+    window.SetLanguage("Label1", "en");
+    QCOMPARE(language("Text1"), QStringLiteral("en_US"));
+
+    ShowActive(widget);
+    QString boxLanguage;
+    QString boxDescription;
+    const driving::MessageAnswerer answerer([&] {
+        QWidget* box = QApplication::activeModalWidget();
+        boxLanguage = box->locale().name();
+        boxDescription = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+    });
+    InfoMessage("O idioma foi mudado para Português", "Alerta", "pt-BR");
+    QCOMPARE(boxLanguage, QStringLiteral("pt_BR"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Its prompt is its description too, which Orca 51 reads of a message box and nothing else.
+    QCOMPARE(boxDescription, QStringLiteral("O idioma foi mudado para Português"));
+#else
+    QCOMPARE(boxDescription, QString()); // Orca 43 reads the prompt, and would read it twice
+#endif
 }
 
 // Screen readers read out all the texts of a window read on opening, a dialog to them; another is a
@@ -493,8 +552,10 @@ void ToolkitTest::menusSayTheyAreMenus() {
     QTRY_VERIFY(erase->state().focused);
     QVERIFY(!fileMenu->child(1)->state().focused && !erase->state().invisible);
     QCOMPARE(erase->rect(), menu->actionGeometry(menu->actions()[0]).translated(menu->mapToGlobal(QPoint(0, 0))));
+    // An entry that opens a menu is pressed too: a "show menu" action would make Orca 51 say it is a menu
+    // after its name has said so.
     QCOMPARE(fileMenu->child(1)->actionInterface()->actionNames(),
-             QStringList({QAccessibleActionInterface::showMenuAction()}));
+             QStringList({QAccessibleActionInterface::pressAction()}));
     QCOMPARE(erase->actionInterface()->actionNames(), QStringList({QAccessibleActionInterface::pressAction()}));
     erase->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(erased, 1);

@@ -48,8 +48,10 @@ void Form2::Open() {
     GetOrMake().Show();
 }
 
-void Form2::SetLabel1(std::string_view text) {
-    GetOrMake().SetCaption({"Label1"}, text);
+void Form2::SetLabel1(std::string_view text, std::string_view language) {
+    toolkit::Window& window = GetOrMake();
+    window.SetCaption({"Label1"}, text);
+    window.SetLanguage({"Label1"}, language);
 }
 
 Form2::State Form2::CurrentState() const {

@@ -49,8 +49,9 @@ class Form2 {
     // The About entry of the Help menu: shows the window beside the others, without blocking them.
     void Open();
 
-    // The text of Label1. Reaching it while no About window exists makes one, hidden.
-    void SetLabel1(std::string_view text);
+    // The text of Label1, and the language it is written in (a BCP 47 tag, for screen readers). Reaching
+    // it while no About window exists makes one, hidden.
+    void SetLabel1(std::string_view text, std::string_view language);
 
     State CurrentState() const;
 

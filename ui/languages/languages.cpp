@@ -14,6 +14,10 @@ namespace {
 
 using toolkit::ControlName;
 
+// The languages as screen readers are told them: the Portuguese is Brazil's.
+constexpr std::string_view kEnglishTag = "en";
+constexpr std::string_view kPortugueseTag = "pt-BR";
+
 // What the English switch does to a control's caption: writes back its design caption, the English
 // caption that Form1 is made with, or leaves the caption as it stands.
 enum class English { WritesDesignCaption, LeavesCaption };
@@ -199,34 +203,40 @@ void EnglishSwitch(toolkit::Window& form1) {
     for (const CaptionRow& row : kCaptions) {
         if (row.english == English::WritesDesignCaption) {
             form1.SetCaption(row.control, form1.DesignCaption(row.control));
+            form1.SetLanguage(row.control, kEnglishTag);
         }
     }
     for (const ResultRow& row : kResultUnits) {
         form1.SetAccessibleName(row.field, form1.DesignAccessibleName(row.field));
         form1.SetUnit(row.field, form1.DesignUnit(row.field));
+        form1.SetLanguage(row.field, kEnglishTag);
     }
     for (const NameRow& row : kNames) {
         form1.SetAccessibleName(row.control, form1.DesignAccessibleName(row.control));
+        form1.SetLanguage(row.control, kEnglishTag);
     }
-    toolkit::InfoMessage("The language has been changed to English", "Alert");
+    toolkit::InfoMessage("The language has been changed to English", "Alert", kEnglishTag);
 }
 
 void PortugueseSwitch(toolkit::Window& form1, Form2& form2) {
     for (const CaptionRow& row : kCaptions) {
         if (row.portuguese) {
             form1.SetCaption(row.control, *row.portuguese);
+            form1.SetLanguage(row.control, kPortugueseTag);
         }
     }
     for (const ResultRow& row : kResultUnits) {
         const ResultNaming naming = Naming(row.unit, "resultado");
         form1.SetAccessibleName(row.field, naming.name);
         form1.SetUnit(row.field, naming.unit);
+        form1.SetLanguage(row.field, kPortugueseTag);
     }
     for (const NameRow& row : kNames) {
         form1.SetAccessibleName(row.control, row.portuguese);
+        form1.SetLanguage(row.control, kPortugueseTag);
     }
-    form2.SetLabel1(kPortugueseAboutText);
-    toolkit::InfoMessage("O idioma foi mudado para Português", "Alerta");
+    form2.SetLabel1(kPortugueseAboutText, kPortugueseTag);
+    toolkit::InfoMessage("O idioma foi mudado para Português", "Alerta", kPortugueseTag);
 }
 
 } // namespace ulmero

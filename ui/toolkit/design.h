@@ -122,6 +122,9 @@ struct WindowDesign {
     // Screen readers read out every text of the window each time it opens or comes to the front, as
     // they do a dialog's, and not only its title and the control with the focus.
     bool readOnOpening = false;
+    // The language its captions and names are written in, as a BCP 47 tag; screen readers that speak
+    // each language in a voice of its own take it from here (Window::SetLanguage for single controls).
+    std::string_view language = "en";
 };
 
 // A single-line text field with the ordinary border, editable, unlimited, its text aligned left, in the

@@ -78,10 +78,16 @@ double ScreenHeight() {
     return ScreenSize().height() * double{kTwipsPerPixel};
 }
 
-void InfoMessage(std::string_view prompt, std::string_view title) {
+void InfoMessage(std::string_view prompt, std::string_view title, std::string_view language) {
     QMessageBox box(QMessageBox::Information, detail::ToQString(title), detail::ToQString(prompt), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    box.setLocale(detail::LocaleOf(language));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 51 reads a message box's description and nothing else of its texts. (Orca 43, which Qt 6.4
+    // comes with in Debian, reads the prompt and the description both: twice the same.)
+    box.setAccessibleDescription(box.text());
+#endif
     box.exec();
 }
 

@@ -44,9 +44,9 @@ int RunProgram(int argc, char* argv[], std::string_view desktopFileName, std::sp
 double ScreenWidth();
 double ScreenHeight();
 
-// A modal message box with the information icon, the prompt, the title and a single OK button. Returns
-// when the user dismisses it.
-void InfoMessage(std::string_view prompt, std::string_view title);
+// A modal message box with the information icon, the prompt, the title and a single OK button, its texts
+// written in the language (a BCP 47 tag, for screen readers). Returns when the user dismisses it.
+void InfoMessage(std::string_view prompt, std::string_view title, std::string_view language = "en");
 
 // Ends the program at once: no further event is handled, and every window goes with it, shown or
 // hidden, with no question and no close handler run.

@@ -43,6 +43,10 @@ QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+QLocale LocaleOf(std::string_view language) {
+    return QLocale(ToQString(language));
+}
+
 QFont ToQFont(const Font& font) {
     QFont result(ToQString(font.face));
     result.setPointSizeF(font.points);
@@ -390,9 +394,22 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {}
 
+namespace {
+
+// Where a vertical or horizontal line lies, in the logical pixels of its parent: the device pixels that
+// toDevice, which maps the parent's logical pixels to those of what it is painted on, puts it on.
+QRectF StraightLineBand(const LineWidget& line, const QTransform& toDevice) {
+    const int thickness = std::max(1, static_cast<int>(std::lround(toDevice.m11())));
+    const auto device = [&](QPoint logical) { return toDevice.map(QPointF(logical)).toPoint(); };
+    const QRect band(device(line.First()), device(line.Last()) + QPoint(thickness - 1, thickness - 1));
+    return toDevice.inverted().mapRect(QRectF(band));
+}
+
+} // namespace
+
 void LineWidget::paintEvent(QPaintEvent* /*event*/) {
     if (IsStraight()) {
-        return; // the client area draws it
+        return; // the client area and the labels under it draw it
     }
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
@@ -411,23 +428,18 @@ void LineWidget::changeEvent(QEvent* event) {
 namespace {
 
 // Draws, with a painter on a widget that lies at `origin` in `area`, the vertical and horizontal lines
-// among `area`'s children from the `first`-th child on, in whole device pixels: each logical pixel of a
-// line begins at the device pixel where the scale puts the start of that pixel (rounded), and spans the
-// scale rounded, across the line and at its last pixel. The place is worked out on the pixels of what
-// is painted on, the screen's or a picture's, so every widget that draws a line draws it on the same
-// pixels.
+// among `area`'s children from the `first`-th child on. The place is worked out on the pixels of what is
+// painted on, the screen's or a picture's, so every widget that draws a line draws it on the same pixels.
 void DrawStraightLines(QPainter& painter, const QWidget& area, QPoint origin, qsizetype first) {
-    const QTransform toDevice = painter.deviceTransform();
-    const QTransform toLogical = toDevice.inverted();
-    const int thickness = std::max(1, static_cast<int>(std::lround(toDevice.m11())));
-    const auto device = [&](QPoint logical) { return toDevice.map(QPointF(logical - origin)).toPoint(); };
+    const QTransform toDevice = QTransform::fromTranslate(-origin.x(), -origin.y()) * painter.deviceTransform();
+    const QTransform toPainter = QTransform::fromTranslate(-origin.x(), -origin.y());
     // LineWidget has no meta-object of its own, so findChildren would take every widget for one.
     const QObjectList& children = area.children();
     for (qsizetype i = first; i < children.size(); ++i) {
         const auto* line = dynamic_cast<const LineWidget*>(children.at(i));
         if (line != nullptr && line->IsStraight() && line->isVisible()) {
-            const QRect band(device(line->First()), device(line->Last()) + QPoint(thickness - 1, thickness - 1));
-            painter.fillRect(toLogical.mapRect(QRectF(band)), line->palette().color(QPalette::WindowText));
+            painter.fillRect(toPainter.mapRect(StraightLineBand(*line, toDevice)),
+                             line->palette().color(QPalette::WindowText));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMarginsF>
 #include <QPoint>
 #include <QPushButton>
@@ -28,6 +29,8 @@ int Pixels(double twips);
 QRect Pixels(const Rect& rect);
 
 QString ToQString(std::string_view utf8);
+// The locale of a language written as a BCP 47 tag, "en" or "pt-BR".
+QLocale LocaleOf(std::string_view language);
 QFont ToQFont(const Font& font);
 
 // A window of the program: a top-level widget that says when it has been closed, by its close box, the
@@ -145,7 +148,8 @@ class PictureBox final : public QLabel {
 
 // A solid one-pixel line in the palette's WindowText colour, between two points of the widget, both
 // included. A vertical or horizontal one is drawn by the client area it lies on (ClientArea), in whole
-// device pixels that may reach past the widget's own; a slanting one by itself.
+// device pixels that may reach past the widget's own, and over a label that lies under it by that label
+// (LabelWidget); a slanting one by itself.
 class LineWidget final : public QWidget {
   public:
     LineWidget(QPoint from, QPoint to, QWidget* parent);

@@ -74,6 +74,8 @@ namespace {
 QMenu* Named(QMenu* menu, ControlName name) {
     menu->setObjectName(ToQString(name.Name()));
     menu->menuAction()->setObjectName(ToQString(name.Name()));
+    // A menu shows as a window of its own, which takes no language from the window it belongs to.
+    menu->setLocale(menu->parentWidget()->locale());
     detail::NameAsMenu(menu);
     return menu;
 }
@@ -95,6 +97,7 @@ Window::Window(const WindowDesign& design)
       clientWidth_(Pixels(design.clientWidth)), clientHeight_(Pixels(design.clientHeight)),
       background_(design.background) {
     window_->SetReadOnOpening(design.readOnOpening);
+    window_->setLocale(detail::LocaleOf(design.language)); // every control inherits it
     window_->setObjectName(ToQString(design.name));
     window_->setWindowTitle(ToQString(design.caption));
     if (const QPixmap icon = detail::LoadPicture(ToQString(design.icon)); !icon.isNull()) {
@@ -293,7 +296,7 @@ void Window::SetText(ControlName field, std::string_view text) {
             heard += QLatin1Char(' ') + unit;
         }
         if (!heard.isEmpty()) {
-            announcer_->Announce(heard);
+            announcer_->Announce(edit, heard);
         }
     }
 }
@@ -318,11 +321,23 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
     QWidget* widget = Control(control);
     if (auto* label = dynamic_cast<QLabel*>(widget)) {
         label->setText(ToQString(caption));
+        detail::TellRenamed(label);
         if (QWidget* field = label->buddy()) {
-            field->setAccessibleName(label->text());
+            field->setAccessibleName(label->text()); // which screen readers hear of, too
+            detail::RenewLabelledField(field);
         }
     } else {
         As<detail::WrappingButton>(widget, control, "button or label")->setText(ToQString(caption));
+    }
+}
+
+void Window::SetLanguage(ControlName control, std::string_view language) {
+    QWidget* widget = Control(control);
+    widget->setLocale(detail::LocaleOf(language));
+    detail::RenewForLanguage(widget);
+    if (auto* label = dynamic_cast<QLabel*>(widget); label != nullptr && label->buddy() != nullptr) {
+        label->buddy()->setLocale(widget->locale());
+        detail::RenewForLanguage(label->buddy());
     }
 }
 

@@ -87,6 +87,11 @@ class Window {
     std::string Text(ControlName field) const;
     void SetText(ControlName field, std::string_view text);
 
+    // The language the control's caption or name is now written in, a BCP 47 tag ("pt-BR"), for screen
+    // readers that speak each language in its own voice; a label's buddy takes it too, as it takes its
+    // name from the label. Every control starts in the window's language (WindowDesign::language).
+    void SetLanguage(ControlName control, std::string_view language);
+
     // The caption of a button or label. A new caption shows at once.
     std::string Caption(ControlName control) const;
     void SetCaption(ControlName control, std::string_view caption);

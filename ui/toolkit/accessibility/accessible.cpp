@@ -21,6 +21,15 @@ namespace ulmero::toolkit::detail {
 
 namespace {
 
+// Qt's account of a widget. From 6.10 on it also tells the widget's locale, the language of its texts,
+// which Qt 6.11 passes on to screen readers as the object's locale (Orca 51 can speak each language in a
+// voice of its own).
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+using WidgetInterface = QAccessibleWidgetV2;
+#else
+using WidgetInterface = QAccessibleWidget;
+#endif
+
 // QLineEdit's cursor rectangle, which it keeps to itself and its subclasses.
 struct CursorOf : QLineEdit {
     static QRect Rect(const QLineEdit& edit) { return (edit.*(&CursorOf::cursorRect))(); }
@@ -30,11 +39,11 @@ struct CursorOf : QLineEdit {
 // gives every offset an empty run of attributes (from the offset to itself), and a screen reader that
 // builds the line it speaks from those runs loses a character: "12." for "12.5". A line edit's text
 // has no attributes, so the whole text is one run.
-class LineEditInterface final : public QAccessibleWidget,
+class LineEditInterface final : public WidgetInterface,
                                 public QAccessibleTextInterface,
                                 public QAccessibleEditableTextInterface {
   public:
-    explicit LineEditInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit LineEditInterface(QLineEdit* edit) : WidgetInterface(edit, QAccessible::EditableText) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value && Shows() && !Edit()->text().isEmpty()) {
@@ -64,7 +73,7 @@ class LineEditInterface final : public QAccessibleWidget,
         if (type == QAccessible::EditableTextInterface) {
             return static_cast<QAccessibleEditableTextInterface*>(this);
         }
-        return QAccessibleWidget::interface_cast(type);
+        return WidgetInterface::interface_cast(type);
     }
 
     // The text: what the line edit holds, but nothing of a hidden one (a password).
@@ -99,7 +108,9 @@ class LineEditInterface final : public QAccessibleWidget,
         }
         return QAccessibleTextInterface::textAtOffset(AtCursor(offset), boundary, startOffset, endOffset);
     }
-    // One run without attributes over the whole text, for every offset in it and the one after it.
+    // One run without attributes over the whole text, for every offset in it and the one after it. (A
+    // "language" attribute would make Orca 51 read the text in that language's voice, and then go on in
+    // it for whatever it reads next without a language of its own, English captions included.)
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
         const int length = characterCount();
         if (offset < 0 || offset > length) {
@@ -202,19 +213,31 @@ QWidget* ShownIn(QAction* entry) {
 // A menu entry as screen readers see it: Qt's account of it, but for the name the toolkit may give it.
 // (Qt keeps its own account to itself, so this one is written whole, with the role, states and actions
 // that Qt gives an entry.)
-class EntryInterface final : public QAccessibleInterface, public QAccessibleActionInterface {
+class EntryInterface final : public QAccessibleInterface,
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+                             public QAccessibleAttributesInterface,
+#endif
+                             public QAccessibleActionInterface {
   public:
     explicit EntryInterface(QAction* entry) : entry_(entry) {}
 
-    bool isValid() const override { return entry_ != nullptr && ShownIn(entry_) != nullptr; }
-    QObject* object() const override { return entry_; }
+    bool isValid() const override {
+        return entry_ != nullptr && ShownIn(entry_) != nullptr;
+    }
+    QObject* object() const override {
+        return entry_;
+    }
     QWindow* window() const override {
         QWidget* shownIn = ShownIn(entry_);
         return shownIn != nullptr ? shownIn->window()->windowHandle() : nullptr;
     }
 
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(ShownIn(entry_)); }
-    int childCount() const override { return entry_->menu() != nullptr ? 1 : 0; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(ShownIn(entry_));
+    }
+    int childCount() const override {
+        return entry_->menu() != nullptr ? 1 : 0;
+    }
     QAccessibleInterface* child(int index) const override {
         return index == 0 && entry_->menu() != nullptr ? QAccessible::queryAccessibleInterface(entry_->menu())
                                                        : nullptr;
@@ -271,29 +294,47 @@ class EntryInterface final : public QAccessibleInterface, public QAccessibleActi
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+        if (type == QAccessible::AttributesInterface) {
+            return static_cast<QAccessibleAttributesInterface*>(this);
+        }
+#endif
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
-    // An entry is chosen; one that opens a menu opens it, or closes it if it shows.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    // The language of its caption: its menu's, as for Qt's own entries.
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Locale};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        QWidget* shownIn = ShownIn(entry_);
+        if (key == QAccessible::Attribute::Locale && shownIn != nullptr) {
+            return QVariant::fromValue(shownIn->locale());
+        }
+        return {};
+    }
+#endif
+    // An entry is pressed: chosen, or one that opens a menu opens it, or closes it if it shows. (Qt calls
+    // the latter "show menu"; Orca 51 takes an entry with that action for a menu, and says so after the
+    // name that says it already: "File menu menu".)
     QStringList actionNames() const override {
         if (entry_->isSeparator()) {
             return {};
         }
-        return {entry_->menu() != nullptr ? showMenuAction() : pressAction()};
+        return {pressAction()};
     }
     void doAction(const QString& actionName) override {
-        if (!entry_->isEnabled()) {
+        if (!entry_->isEnabled() || actionName != pressAction()) {
             return;
         }
-        if (actionName == pressAction()) {
+        if (entry_->menu() == nullptr) {
             entry_->trigger();
-        } else if (actionName == showMenuAction() && entry_->menu() != nullptr) {
-            if (entry_->menu()->isVisible()) {
-                entry_->menu()->hide();
-            } else if (auto* menu = qobject_cast<QMenu*>(ShownIn(entry_))) {
-                menu->setActiveAction(entry_);
-            } else if (auto* bar = qobject_cast<QMenuBar*>(ShownIn(entry_))) {
-                bar->setActiveAction(entry_);
-            }
+        } else if (entry_->menu()->isVisible()) {
+            entry_->menu()->hide();
+        } else if (auto* menu = qobject_cast<QMenu*>(ShownIn(entry_))) {
+            menu->setActiveAction(entry_);
+        } else if (auto* bar = qobject_cast<QMenuBar*>(ShownIn(entry_))) {
+            bar->setActiveAction(entry_);
         }
     }
     QStringList keyBindingsForAction(const QString& /*actionName*/) const override {
@@ -309,9 +350,9 @@ class EntryInterface final : public QAccessibleInterface, public QAccessibleActi
 // it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
 // focus a window whose controls take the focus. A window that is read out as it opens is a dialog to
 // them: they read its texts, and not only its title and the control with the focus.
-class WindowInterface final : public QAccessibleWidget {
+class WindowInterface final : public WidgetInterface {
   public:
-    explicit WindowInterface(TopLevel* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit WindowInterface(TopLevel* window) : WidgetInterface(window, QAccessible::Window) {}
 
     QAccessible::Role role() const override {
         return static_cast<const TopLevel*>(widget())->ReadOnOpening() ? QAccessible::Dialog : QAccessible::Window;
@@ -338,9 +379,11 @@ QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* objec
         return ShownIn(entry) != nullptr ? new EntryInterface(entry) : nullptr;
     }
     if (className == QLatin1String("QWidget")) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (auto* announcer = dynamic_cast<Announcer*>(object)) {
             return new QAccessibleWidget(announcer, QAccessible::Notification);
         }
+#endif
         if (auto* window = dynamic_cast<TopLevel*>(object)) {
             return new WindowInterface(window);
         }
@@ -369,6 +412,36 @@ void Update(QAccessibleEvent* event) {
 }
 
 } // namespace
+
+void TellRenamed(QWidget* widget) {
+    QAccessibleEvent renamed(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+namespace {
+
+// Qt's account of the widget dropped, if screen readers have been told of it.
+void Renew(QWidget* widget) {
+    if (QAccessible::isActive()) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+    }
+}
+
+} // namespace
+#endif
+
+void RenewLabelledField([[maybe_unused]] QWidget* field) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Renew(field);
+#endif
+}
+
+void RenewForLanguage([[maybe_unused]] QWidget* widget) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    Renew(widget);
+#endif
+}
 
 void NameAsMenu(QMenu* menu) {
     const QString name = WithoutAccessKey(menu->title()) + QStringLiteral(" menu");
@@ -433,6 +506,15 @@ void FocusFirst::Release() {
     }
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+Announcer::Announcer(QWidget* parent) : QObject(parent) {}
+
+void Announcer::Announce(QWidget* from, const QString& text) {
+    QAccessibleAnnouncementEvent announcement(from, text);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
+}
+#else
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, 0, 0); // nothing to see
     setFocusPolicy(Qt::NoFocus);
@@ -440,11 +522,12 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void Announcer::Announce(const QString& text) {
+void Announcer::Announce(QWidget* /*from*/, const QString& text) {
     setAccessibleName(text);
     // A screen reader reads a notification as it comes to show; one that shows already is hidden first.
     hide();
     show();
 }
+#endif
 
 } // namespace ulmero::toolkit::detail

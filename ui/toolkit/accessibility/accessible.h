@@ -44,19 +44,46 @@ class FocusFirst final : public QObject {
     bool heldCursor_ = false;
 };
 
+// Tells screen readers that what a widget is called has changed, as a label's new caption does. Some keep
+// a label's name until they hear of a change, and name a field by its label: after a new caption they
+// would call the field by the old one and the new one ("Inches Polegadas").
+void TellRenamed(QWidget* widget);
+
+// Makes a field a new object to screen readers after its label's caption has changed, from Qt 6.8 on:
+// Orca 48 keeps the label it found for a field for as long as the field is the same object to it,
+// whatever it hears of the change ("Inches Polegadas"). Qt's account of the field is dropped; the next
+// one Qt makes has an id of its own.
+void RenewLabelledField(QWidget* field);
+
+// Makes a widget a new object to screen readers after its language has changed, where Qt tells them the
+// language (6.10 on): Orca 51's accessibility library keeps an object's locale for as long as the
+// object is the same to it.
+void RenewForLanguage(QWidget* widget);
+
 // Names a menu, and the entry that opens it, for screen readers: its caption without the access key's
 // mark, and that it is a menu ("&Languages" is "Languages menu"). Qt has no role for either that reaches
 // screen readers as a menu, and they would say "Languages" with no hint of what it opens.
 void NameAsMenu(QMenu* menu);
 
-// A place in a window, unseen and never focused, through which screen readers hear a text at once
-// wherever the focus is: a result as it comes, while the focus stays on the button that made it. To
-// them it is a notification, which they read out whenever it shows.
+// How a window's screen readers hear a text at once, wherever the focus is: a result as it comes, while
+// the focus stays on the button that made it. Where Qt has an announcement event (6.8 on), the text is
+// announced politely from the field it belongs to, once, and nothing more is added to the window. Before
+// that, the window holds a place, unseen and never focused, that is a notification to screen readers,
+// which they read out whenever it shows: it takes the text as its name and shows again.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+class Announcer final : public QObject {
+  public:
+    explicit Announcer(QWidget* parent);
+
+    void Announce(QWidget* from, const QString& text);
+};
+#else
 class Announcer final : public QWidget {
   public:
     explicit Announcer(QWidget* parent);
 
-    void Announce(const QString& text);
+    void Announce(QWidget* from, const QString& text);
 };
+#endif
 
 } // namespace ulmero::toolkit::detail
