@@ -493,13 +493,27 @@ void PlatformSchemeTest::resultsReadAsTheRightNumber() {
 void PlatformSchemeTest::thePictureStripShowsTheFocus() {
     SetActive(true);
     QWidget* picture = Control(QStringLiteral("Picture5"));
+    const qreal scale = picture->devicePixelRatio();
+    const QPointF corner = QPointF(picture->mapTo(form_->Window().Widget(), QPoint(0, 0))) * scale;
+    // Every device pixel the strip touches, also those it covers in part at its edges.
+    const auto strip = [&] {
+        const x_server::Image image = Image();
+        const QRect touched = QRectF(corner, QSizeF(picture->size()) * scale).toAlignedRect();
+        Pixels pixels;
+        for (int y = touched.top(); y <= touched.bottom(); ++y) {
+            for (int x = touched.left(); x <= touched.right(); ++x) {
+                pixels.emplace_back(QPoint(x, y), image.At(x, y));
+            }
+        }
+        return pixels;
+    };
     Control(QStringLiteral("Command24"))->setFocus();
     Painted(picture);
-    const auto unfocused = PixelsWithPlaces(picture, 0);
+    const auto unfocused = strip();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), picture);
     Painted(picture);
-    const auto focused = PixelsWithPlaces(picture, 0);
+    const auto focused = strip();
     QVERIFY(focused != unfocused);
     // The ring marks the picture, which lies in the strip's top-left corner, smaller than the strip: what
     // changed is the picture's place in device pixels (scale times its 115 x 407 pixels, with a column or
@@ -513,8 +527,6 @@ void PlatformSchemeTest::thePictureStripShowsTheFocus() {
         }
     }
     QVERIFY(changed);
-    const qreal scale = picture->devicePixelRatio();
-    const QPointF corner = QPointF(picture->mapTo(form_->Window().Widget(), QPoint(0, 0))) * scale;
     const QRect marked = QRectF(corner, QSizeF(layout::kPicture5Picture) * scale).toAlignedRect();
     QVERIFY2(*changed == marked,
              qPrintable(QStringLiteral("the ring spans %1, %2 to %3, %4; the picture %5, %6 to %7, %8")
