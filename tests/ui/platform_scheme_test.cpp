@@ -496,9 +496,9 @@ void PlatformSchemeTest::thePictureStripShowsTheFocus() {
     const qreal scale = picture->devicePixelRatio();
     const QPointF corner = QPointF(picture->mapTo(form_->Window().Widget(), QPoint(0, 0))) * scale;
     // Every device pixel the strip touches, also those it covers in part at its edges.
+    const QRect touched = QRectF(corner, QSizeF(picture->size()) * scale).toAlignedRect();
     const auto strip = [&] {
         const x_server::Image image = Image();
-        const QRect touched = QRectF(corner, QSizeF(picture->size()) * scale).toAlignedRect();
         Pixels pixels;
         for (int y = touched.top(); y <= touched.bottom(); ++y) {
             for (int x = touched.left(); x <= touched.right(); ++x) {
@@ -510,6 +510,19 @@ void PlatformSchemeTest::thePictureStripShowsTheFocus() {
     Control(QStringLiteral("Command24"))->setFocus();
     Painted(picture);
     const auto unfocused = strip();
+    // Where the picture shows, as Qt placed it: every pixel unlike the strip's ground, which shows to the
+    // right of the picture and below it (the picture's edges are greys no scheme's button face has).
+    const std::uint32_t ground = Image().At(touched.right() - 2, touched.center().y());
+    std::optional<QRect> marked;
+    for (const auto& [place, colour] : unfocused) {
+        if (colour != ground) {
+            marked = marked ? marked->united(QRect(place, QSize(1, 1))) : QRect(place, QSize(1, 1));
+        }
+    }
+    QVERIFY(marked);
+    // Scale times its 115 x 407 pixels, with a column or row it covers in part.
+    QVERIFY(qAbs(marked->width() - layout::kPicture5Picture.width() * scale) < 2);
+    QVERIFY(qAbs(marked->height() - layout::kPicture5Picture.height() * scale) < 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), picture);
     Painted(picture);
@@ -527,19 +540,18 @@ void PlatformSchemeTest::thePictureStripShowsTheFocus() {
         }
     }
     QVERIFY(changed);
-    const QRect marked = QRectF(corner, QSizeF(layout::kPicture5Picture) * scale).toAlignedRect();
-    QVERIFY2(*changed == marked,
+    QVERIFY2(*changed == *marked,
              qPrintable(QStringLiteral("the ring spans %1, %2 to %3, %4; the picture %5, %6 to %7, %8")
                             .arg(changed->left())
                             .arg(changed->top())
                             .arg(changed->right())
                             .arg(changed->bottom())
-                            .arg(marked.left())
-                            .arg(marked.top())
-                            .arg(marked.right())
-                            .arg(marked.bottom())));
+                            .arg(marked->left())
+                            .arg(marked->top())
+                            .arg(marked->right())
+                            .arg(marked->bottom())));
     const x_server::Image image = Image();
-    const std::uint32_t ring = image.At(marked.left(), marked.center().y());
+    const std::uint32_t ring = image.At(marked->left(), marked->center().y());
     // From a point on the edge, inwards: the ring's thickness there, and the window beside it outside.
     struct Side {
         const char* name;
@@ -547,10 +559,10 @@ void PlatformSchemeTest::thePictureStripShowsTheFocus() {
         QPoint inwards;
     };
     const Side sides[] = {
-        {"left", QPoint(marked.left(), marked.center().y()), QPoint(1, 0)},
-        {"right", QPoint(marked.right(), marked.center().y()), QPoint(-1, 0)},
-        {"top", QPoint(marked.center().x(), marked.top()), QPoint(0, 1)},
-        {"bottom", QPoint(marked.center().x(), marked.bottom()), QPoint(0, -1)},
+        {"left", QPoint(marked->left(), marked->center().y()), QPoint(1, 0)},
+        {"right", QPoint(marked->right(), marked->center().y()), QPoint(-1, 0)},
+        {"top", QPoint(marked->center().x(), marked->top()), QPoint(0, 1)},
+        {"bottom", QPoint(marked->center().x(), marked->bottom()), QPoint(0, -1)},
     };
     const int expected = std::max(1, static_cast<int>(std::lround(2 * scale)));
     for (const Side& side : sides) {
