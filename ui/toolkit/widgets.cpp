@@ -373,26 +373,23 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // a ring along the box's edges would cover the picture on the left and at the top and stand off it
     // on the right and at the bottom. Where the scale puts the picture's last column or row across a
     // device pixel, the ring covers that pixel.
-    // Worked out on the pixels of what the box is painted on, the screen's or a picture's, where the box
-    // may begin part of the way into a pixel: the ring covers every device pixel the picture touches.
-    QPainter painter(this);
-    const QTransform toDevice = painter.deviceTransform();
-    const QTransform toLogical = toDevice.inverted();
+    const qreal scale = devicePixelRatioF();
     const QPixmap shown = pixmap();
     const QSizeF pictureSize = shown.isNull() ? QSizeF(size()) : shown.deviceIndependentSize();
     const QRect picture = QStyle::alignedRect(layoutDirection(), alignment(), pictureSize.toSize(), contentsRect());
-    const QRect device = toDevice.mapRect(QRectF(QPointF(picture.topLeft()), pictureSize))
+    const QRect device = QRectF(QPointF(picture.topLeft()) * scale, pictureSize * scale)
                              .toAlignedRect()
-                             .intersected(toDevice.mapRect(QRectF(rect())).toAlignedRect());
-    const int ring = std::max(1, static_cast<int>(std::lround(2 * toDevice.m11())));
+                             .intersected(QRectF(QPointF(0, 0), QSizeF(size()) * scale).toAlignedRect());
+    const int ring = std::max(1, static_cast<int>(std::lround(2 * scale)));
     const QColor background = palette().color(backgroundRole());
     const QColor colour =
         ToQColor(NearestReadable(ToRgb(palette().color(QPalette::Highlight)), ToRgb(background), kLineContrast));
-    const auto fill = [&](const QRect& band) { painter.fillRect(toLogical.mapRect(QRectF(band)), colour); };
-    fill(QRect(device.left(), device.top(), device.width(), ring));
-    fill(QRect(device.left(), device.bottom() - ring + 1, device.width(), ring));
-    fill(QRect(device.left(), device.top(), ring, device.height()));
-    fill(QRect(device.right() - ring + 1, device.top(), ring, device.height()));
+    QPainter painter(this);
+    painter.scale(1 / scale, 1 / scale); // in device pixels
+    painter.fillRect(QRect(device.left(), device.top(), device.width(), ring), colour);
+    painter.fillRect(QRect(device.left(), device.bottom() - ring + 1, device.width(), ring), colour);
+    painter.fillRect(QRect(device.left(), device.top(), ring, device.height()), colour);
+    painter.fillRect(QRect(device.right() - ring + 1, device.top(), ring, device.height()), colour);
 }
 
 LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {}
