@@ -111,10 +111,13 @@ ENGLISH = [
       "This program was made to simplify the communication between U.S. and the other countries that do not use "
       "miles, inches, feets or pounds.",
       "{about end}", "OK {button}"],                                                                                                               [], []),
-    ("back in the main window",                        ["alt+Tab"],                 [TITLE],                                                      [], []),
+    # Back in the main window, Orca says the field that has the focus, and mostly the window's title
+    # first: whether it says the title depends on which of Qt's two events (the window activated, the
+    # focus moved) reaches it first, and Orca 48 leaves it out about one time in four.
+    ("back in the main window",                        ["alt+Tab"],                 ["Kilometers, result {text}"],                                [], []),
     ("About again: the same window, read again",       ["alt+h", "Return"],
      ["About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
-    ("back in the main window",                        ["alt+Tab"],                 [TITLE],                                                      [], []),
+    ("back in the main window",                        ["alt+Tab"],                 ["Kilometers, result {text}"],                                [], []),
     ("Português",                                      ["alt+f", "l", "Return"],
      ["{alert}Alerta{stop}", "O idioma foi mudado para Português{message}", "OK {button}"],                    ["O idioma foi mudado para Português"], []),
     ("the message answered",                           ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], ["Kilometers"]),
