@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -249,67 +248,70 @@ constexpr bool EveryTabIndexOnce() {
 }
 static_assert(std::size(kTabIndexes) == 74 && EveryTabIndexOnce());
 
-// Every name a table uses is that of a control some row of the design makes, of the kind the table's use
-// needs: a misspelt name stops the build, where it would otherwise stop the program when its path runs.
-enum class Kind { InputField, ResultField, Label, Button, Line, Picture };
+// Every name a table uses is that of one control of the design, of a kind its use needs: a misspelt name
+// stops the build, where it would otherwise stop the program when its path runs. Kinds combine with |.
+enum Kind : unsigned {
+    kInputField = 1,
+    kResultField = 2,
+    kLabel = 4,
+    kButton = 8,
+    kLine = 16,
+    kPicture = 32,
+    kAnyKind = 63
+};
 
-// Runs visit(name, kind) for each control the design makes.
+// Runs visit(name, kind) for each control a row of the design makes.
 template <class Visit> constexpr void EachControl(Visit visit) {
     for (const PanelRow& row : kPanels) {
-        visit(ControlName(row.input), Kind::InputField);
-        visit(row.unitLabel, Kind::Label);
-        visit(row.convertButton, Kind::Button);
-        visit(ControlName(row.result), Kind::ResultField);
+        visit(ControlName(row.input), kInputField);
+        visit(row.unitLabel, kLabel);
+        visit(row.convertButton, kButton);
+        visit(ControlName(row.result), kResultField);
     }
     for (const EraseRow& row : kEraseButtons) {
-        visit(row.button, Kind::Button);
+        visit(row.button, kButton);
     }
     for (const toolkit::LineDesign& line : kLines) {
-        visit(line.name, Kind::Line);
+        visit(line.name, kLine);
     }
-    visit(kPicture5.name, Kind::Picture);
-    visit(kLabel16.name, Kind::Label);
+    visit(kPicture5.name, kPicture);
+    visit(kLabel16.name, kLabel);
 }
 
-// How many controls of the design have the name and one of the kinds; no kinds: of any kind.
-constexpr int Made(ControlName name, std::initializer_list<Kind> kinds = {}) {
-    int count = 0;
-    EachControl([&](ControlName made, Kind kind) {
-        if (made == name && (kinds.size() == 0 || std::ranges::find(kinds, kind) != kinds.end())) {
-            ++count;
-        }
-    });
-    return count;
-}
-
-// Whether the name of each row (name(row)) is that of one control of the kinds.
-template <class Row, class Name>
-constexpr bool EachNames(const Row& rows, Name name, std::initializer_list<Kind> kinds) {
-    return std::ranges::all_of(rows, [&](const auto& row) { return Made(name(row), kinds) == 1; });
+// Whether a name is that of one control of the design, and it of one of the kinds.
+constexpr auto MadeOnceAs(unsigned kinds) {
+    return [kinds](ControlName name) {
+        int made = 0;
+        bool ofKind = false;
+        EachControl([&](ControlName control, Kind kind) {
+            if (control == name) {
+                ++made;
+                ofKind = (kind & kinds) != 0;
+            }
+        });
+        return made == 1 && ofKind;
+    };
 }
 
 constexpr bool EveryNameOnce() {
     bool once = true;
-    EachControl([&](ControlName name, Kind /*kind*/) { once = once && Made(name) == 1; });
+    EachControl([&](ControlName name, Kind /*kind*/) { once = once && MadeOnceAs(kAnyKind)(name); });
     return once;
 }
 static_assert(EveryNameOnce());
 
-// The erase buttons empty text fields; overrides and tab indexes go to any control.
+// The erase buttons empty text fields; overrides and tab indexes may go to any control.
 static_assert(std::ranges::all_of(kEraseButtons, [](const EraseRow& row) {
-    return EachNames(row.fields, [](std::string_view field) { return ControlName(field); },
-                     {Kind::InputField, Kind::ResultField});
+    return std::ranges::all_of(row.fields, MadeOnceAs(kInputField | kResultField));
 }));
-static_assert(EachNames(kColumnOverrides, [](const ColumnOverride& row) { return row.control; }, {}));
-static_assert(EachNames(kTabIndexes, [](const toolkit::TabStop& stop) { return stop.control; }, {}));
+static_assert(std::ranges::all_of(kColumnOverrides, MadeOnceAs(kAnyKind), &ColumnOverride::control));
+static_assert(std::ranges::all_of(kTabIndexes, MadeOnceAs(kAnyKind), &toolkit::TabStop::control));
 
 // The language switches write the captions of labels and buttons, the names and units of result fields,
 // and the names of buttons (every button of the panels has a name of its own).
-static_assert(EachNames(languages::kCaptions, [](const languages::CaptionRow& row) { return row.control; },
-                        {Kind::Label, Kind::Button}));
-static_assert(EachNames(languages::kResultUnits, [](const languages::ResultRow& row) { return row.field; },
-                        {Kind::ResultField}));
-static_assert(EachNames(languages::kNames, [](const languages::NameRow& row) { return row.control; }, {Kind::Button}));
+static_assert(std::ranges::all_of(languages::kCaptions, MadeOnceAs(kLabel | kButton), &languages::CaptionRow::control));
+static_assert(std::ranges::all_of(languages::kResultUnits, MadeOnceAs(kResultField), &languages::ResultRow::field));
+static_assert(std::ranges::all_of(languages::kNames, MadeOnceAs(kButton), &languages::NameRow::control));
 
 // The Click of the Erase menu entry: empties the 32 fields, then says so.
 void EraseAllFields(toolkit::Window& form1) {
