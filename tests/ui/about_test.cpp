@@ -20,6 +20,7 @@
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/layout.h"
 #include "tests/ui/test_main.h"
+#include "ui/languages/tables.h"
 #include "ui/main/form1.h"
 
 using driving::Choose;
@@ -261,8 +262,9 @@ void AboutTest::design() {
     // The text as it is designed; the Portuguese one names the same author and address.
     const QRegularExpressionMatch english = kEnglishText.match(label->text());
     QVERIFY2(english.hasMatch(), qPrintable(label->text()));
-    const QRegularExpressionMatch portuguese = kPortugueseText.match(QString::fromUtf8(ulmero::kPortugueseAboutText));
-    QVERIFY2(portuguese.hasMatch(), ulmero::kPortugueseAboutText.data());
+    const QRegularExpressionMatch portuguese =
+        kPortugueseText.match(QString::fromUtf8(ulmero::languages::kPortugueseAboutText));
+    QVERIFY2(portuguese.hasMatch(), ulmero::languages::kPortugueseAboutText.data());
     QCOMPARE(portuguese.captured(1), english.captured(1));
 
     // Lines of text show above the button, within the client area.

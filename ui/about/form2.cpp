@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/about/form2.h"
 
+#include <string_view>
+
 #include "ui/forms/fonts.h"
 #include "ui/forms/placement.h"
 #include "ui/toolkit/design.h"
@@ -27,6 +29,15 @@ constexpr toolkit::WindowDesign kForm2{
     .readOnOpening = true,
 };
 
+// The About text, one paragraph, the window's own; the Portuguese switch writes the other. It is the
+// program's own text, to stay exactly as written: the first sentence runs into the second without a
+// space, and "feets" and "complains" are spelt so on purpose.
+constexpr std::string_view kEnglishAboutText =
+    "Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil."
+    "This program was made to simplify the communication between U.S. and the other countries that do not "
+    "use miles, inches, feets or pounds. Thank you for downloading this program and if you have any ideas or "
+    "complains, just send an e-mail to ivo.marrequim@example.org";
+
 // The label reaches 1290 twips below the client area, which shows the rest of it only when the user
 // enlarges the window; the button lies inside the label and is drawn over it. Neither moves or grows
 // with the window.
@@ -50,8 +61,8 @@ void Form2::Open() {
 
 void Form2::SetLabel1(std::string_view text, std::string_view language) {
     toolkit::Window& window = GetOrMake();
-    window.SetCaption({"Label1"}, text);
-    window.SetLanguage({"Label1"}, language);
+    window.SetCaption(kLabel1.name, text);
+    window.SetLanguage(kLabel1.name, language);
 }
 
 Form2::State Form2::CurrentState() const {

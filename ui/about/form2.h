@@ -9,21 +9,6 @@
 
 namespace ulmero {
 
-// The two About texts, one paragraph each. The English one is the window's own; the Portuguese switch
-// writes the other. They are the program's own texts, to stay exactly as written: the English first
-// sentence runs into the second without a space, and "feets" and "complains" are spelt so on purpose.
-inline constexpr std::string_view kEnglishAboutText =
-    "Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil."
-    "This program was made to simplify the communication between U.S. and the other countries that do not "
-    "use miles, inches, feets or pounds. Thank you for downloading this program and if you have any ideas or "
-    "complains, just send an e-mail to ivo.marrequim@example.org";
-
-inline constexpr std::string_view kPortugueseAboutText =
-    "O Ulmero foi escrito por Ivo Marrequim, de 16 anos, de Campinas, Brasil. "
-    "Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não usam "
-    "milhas, polegadas, pés ou libras. Obrigado por realizar o download desse programa e se você tiver alguma "
-    "idéia ou reclamações, mande um e-mail para ivo.marrequim@example.org";
-
 // The About window as the rest of the program reaches it. There is at most one; it is made when it is
 // first reached and destroyed by its OK button or its close box, and every new one starts from its
 // design: English text, centred on the screen by Load.
@@ -39,8 +24,6 @@ inline constexpr std::string_view kPortugueseAboutText =
 // A shown About window keeps the program running; a hidden one does not.
 class Form2 {
   public:
-    enum class State { None, Hidden, Shown };
-
     Form2();
     ~Form2();
     Form2(const Form2&) = delete;
@@ -53,9 +36,10 @@ class Form2 {
     // it while no About window exists makes one, hidden.
     void SetLabel1(std::string_view text, std::string_view language);
 
+    // For tests, which the program itself never calls: the state of the table above the About window is
+    // in, and the window while one exists (else nullptr).
+    enum class State { None, Hidden, Shown };
     State CurrentState() const;
-
-    // The window while one exists, else nullptr.
     toolkit::Window* Window() const { return window_.get(); }
 
   private:

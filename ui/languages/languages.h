@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "ui/about/form2.h"
 #include "ui/toolkit/window.h"
 
 namespace ulmero {
+
+class Form2;
 
 // What screen readers are told of a result field, from the unit of its results as the panel tables write
 // it, with a capital ("Centimeters"): the field's name, "Centimeters, result", and the unit they hear

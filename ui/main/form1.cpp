@@ -5,13 +5,12 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "core/conversions.h"
 #include "ui/forms/fonts.h"
 #include "ui/forms/placement.h"
 #include "ui/languages/languages.h"
+#include "ui/languages/tables.h"
 #include "ui/toolkit/design.h"
 #include "ui/toolkit/program.h"
 
@@ -101,28 +100,27 @@ constexpr PanelRow kPanels[] = {
 };
 
 // One erase button to a panel, from top to bottom, its top at the panel's row 1, its height spanning both
-// rows. All have the same design caption; screen readers call each by the panel it empties, with the
-// captions' spellings: "feets" and "farenheit" are the program's own, on purpose, and stay as written.
+// rows. All have the design caption kEraseCaption; screen readers call each by the panel it empties, with
+// the captions' spellings: "feets" and "farenheit" are the program's own, on purpose, and stay as written.
 struct EraseRow {
     ControlName button;
-    std::string_view caption;
     std::string_view name;
     int top;
     std::array<std::string_view, 4> fields;
 };
 
-constexpr std::string_view kEraseFields = "Erase Fields";
+constexpr std::string_view kEraseCaption = "Erase Fields";
 
 constexpr EraseRow kEraseButtons[] = {
-//   erase button    design caption  named                                      top   fields it empties, in this order
-    {{"Command2"},   kEraseFields,   "Erase fields, inches and centimeters",    240,  {"Text1",  "Text2",  "Text3",  "Text4"}},
-    {{"Command3"},   kEraseFields,   "Erase fields, miles and kilometers",      1200, {"Text5",  "Text6",  "Text7",  "Text8"}},
-    {{"Command19"},  kEraseFields,   "Erase fields, inches and meters",         2160, {"Text25", "Text26", "Text27", "Text28"}},
-    {{"Command6"},   kEraseFields,   "Erase fields, feets and centimeters",     3120, {"Text9",  "Text10", "Text11", "Text12"}},
-    {{"Command12"},  kEraseFields,   "Erase fields, pounds and kilos",          4080, {"Text17", "Text18", "Text19", "Text20"}},
-    {{"Command9"},   kEraseFields,   "Erase fields, farenheit and celsius",     5040, {"Text13", "Text14", "Text15", "Text16"}},
-    {{"Command16"},  kEraseFields,   "Erase fields, celsius and kelvin",        6000, {"Text21", "Text22", "Text23", "Text24"}},
-    {{"Command22"},  kEraseFields,   "Erase fields, yards and meters",          6960, {"Text31", "Text32", "Text30", "Text29"}},
+//   erase button    named                                      top   fields it empties, in this order
+    {{"Command2"},   "Erase fields, inches and centimeters",    240,  {"Text1",  "Text2",  "Text3",  "Text4"}},
+    {{"Command3"},   "Erase fields, miles and kilometers",      1200, {"Text5",  "Text6",  "Text7",  "Text8"}},
+    {{"Command19"},  "Erase fields, inches and meters",         2160, {"Text25", "Text26", "Text27", "Text28"}},
+    {{"Command6"},   "Erase fields, feets and centimeters",     3120, {"Text9",  "Text10", "Text11", "Text12"}},
+    {{"Command12"},  "Erase fields, pounds and kilos",          4080, {"Text17", "Text18", "Text19", "Text20"}},
+    {{"Command9"},   "Erase fields, farenheit and celsius",     5040, {"Text13", "Text14", "Text15", "Text16"}},
+    {{"Command16"},  "Erase fields, celsius and kelvin",        6000, {"Text21", "Text22", "Text23", "Text24"}},
+    {{"Command22"},  "Erase fields, yards and meters",          6960, {"Text31", "Text32", "Text30", "Text29"}},
 };
 
 // The controls of a column share their left edge, size and colours, but where kColumnOverrides says
@@ -238,91 +236,6 @@ constexpr toolkit::TabStop kTabIndexes[] = {
 
 // clang-format on
 
-// What the menu entries do. Their indexes reach no handler: nothing uses them.
-void EraseAllFields(Form1& form1) {
-    for (const PanelRow& row : kPanels) {
-        form1.Window().SetText(row.input, "");
-        form1.Window().SetText(row.result, "");
-    }
-    toolkit::InfoMessage("All fields were erased", "Alert"); // in either language
-}
-void RunPortugueseSwitch(Form1& form1) {
-    PortugueseSwitch(form1.Window(), form1.About());
-}
-void RunEnglishSwitch(Form1& form1) {
-    EnglishSwitch(form1.Window());
-}
-void Exit(Form1& /*form1*/) {
-    toolkit::EndProgram(); // at once, every window with it, no question
-}
-void OpenAbout(Form1& form1) {
-    form1.About().Open();
-}
-
-using Click = void (*)(Form1&);
-
-// What a row of the menu bar's table adds: a menu, which opens a menu of its own, or an entry, which
-// runs its Click.
-enum class Kind { Menu, Entry };
-
-// Where a menu or entry is: in the menu bar, or in the menu of a row above it, by that row's name.
-struct Place {
-    bool menuBar;
-    std::string_view menu;
-};
-constexpr Place kMenuBar{true, {}};
-constexpr Place In(std::string_view menu) {
-    return {false, menu};
-}
-
-// The menu bar, in display order: the menus and entries, each with the place it is in. "&" marks the
-// access key. No entry has a shortcut key or a check mark, and there are no separators. The menus never
-// change, under either language.
-struct MenuRow {
-    Kind kind;
-    ControlName control;
-    std::string_view caption;
-    Place place;
-    Click click; // an entry's; a menu has none
-};
-
-// clang-format off
-constexpr MenuRow kMenus[] = {
-//   kind          menu control   caption               place          Click does
-    {Kind::Menu,   {"File"},      "&File",              kMenuBar,      nullptr},
-    {Kind::Entry,  {"Erase", 0},  "&Erase all fields",  In("File"),    EraseAllFields},
-    {Kind::Menu,   {"Lang", 1},   "&Languages",         In("File"),    nullptr},
-    {Kind::Entry,  {"Port", 0},   "Português",          In("Lang"),    RunPortugueseSwitch},
-    {Kind::Entry,  {"Eng", 2},    "English",            In("Lang"),    RunEnglishSwitch},
-    {Kind::Entry,  {"Exit", 2},   "Exit",               In("File"),    Exit},
-    {Kind::Menu,   {"Help"},      "&Help",              kMenuBar,      nullptr},
-    {Kind::Entry,  {"About", 0},  "&About",             In("Help"),    OpenAbout},
-};
-// clang-format on
-
-// Each entry has a Click, and no menu has one.
-constexpr bool ClicksOfEntriesOnly() {
-    return std::ranges::all_of(kMenus,
-                               [](const MenuRow& row) { return (row.kind == Kind::Entry) == (row.click != nullptr); });
-}
-static_assert(ClicksOfEntriesOnly());
-
-// Each row is in the menu bar or in a menu of a row above it.
-constexpr bool PlacesComeFirst() {
-    for (std::size_t row = 0; row < std::size(kMenus); ++row) {
-        bool placed = kMenus[row].place.menuBar;
-        for (std::size_t above = 0; above < row; ++above) {
-            placed =
-                placed || (kMenus[above].kind == Kind::Menu && kMenus[above].control.Name() == kMenus[row].place.menu);
-        }
-        if (!placed) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(PlacesComeFirst());
-
 // Each tab index from 0 to 73 is used once.
 constexpr bool EveryTabIndexOnce() {
     std::array<int, std::size(kTabIndexes)> uses{};
@@ -334,6 +247,80 @@ constexpr bool EveryTabIndexOnce() {
     return true;
 }
 static_assert(std::size(kTabIndexes) == 74 && EveryTabIndexOnce());
+
+// Every name a table uses is that of one control of the design, of a kind its use needs: a misspelt name
+// stops the build, where it would otherwise stop the program when its path runs. Kinds combine with |.
+enum Kind : unsigned {
+    kInputField = 1,
+    kResultField = 2,
+    kLabel = 4,
+    kButton = 8,
+    kLine = 16,
+    kPicture = 32,
+    kAnyKind = 63
+};
+
+// Runs visit(name, kind) for each control a row of the design makes.
+template <class Visit> constexpr void EachControl(Visit visit) {
+    for (const PanelRow& row : kPanels) {
+        visit(ControlName(row.input), kInputField);
+        visit(row.unitLabel, kLabel);
+        visit(row.convertButton, kButton);
+        visit(ControlName(row.result), kResultField);
+    }
+    for (const EraseRow& row : kEraseButtons) {
+        visit(row.button, kButton);
+    }
+    for (const toolkit::LineDesign& line : kLines) {
+        visit(line.name, kLine);
+    }
+    visit(kPicture5.name, kPicture);
+    visit(kLabel16.name, kLabel);
+}
+
+// Whether a name is that of one control of the design, and it of one of the kinds.
+constexpr auto MadeOnceAs(unsigned kinds) {
+    return [kinds](ControlName name) {
+        int made = 0;
+        bool ofKind = false;
+        EachControl([&](ControlName control, Kind kind) {
+            if (control == name) {
+                ++made;
+                ofKind = (kind & kinds) != 0;
+            }
+        });
+        return made == 1 && ofKind;
+    };
+}
+
+constexpr bool EveryNameOnce() {
+    bool once = true;
+    EachControl([&](ControlName name, Kind /*kind*/) { once = once && MadeOnceAs(kAnyKind)(name); });
+    return once;
+}
+static_assert(EveryNameOnce());
+
+// The erase buttons empty text fields; overrides and tab indexes may go to any control.
+static_assert(std::ranges::all_of(kEraseButtons, [](const EraseRow& row) {
+    return std::ranges::all_of(row.fields, MadeOnceAs(kInputField | kResultField));
+}));
+static_assert(std::ranges::all_of(kColumnOverrides, MadeOnceAs(kAnyKind), &ColumnOverride::control));
+static_assert(std::ranges::all_of(kTabIndexes, MadeOnceAs(kAnyKind), &toolkit::TabStop::control));
+
+// The language switches write the captions of labels and buttons, the names and units of result fields,
+// and the names of buttons (every button of the panels has a name of its own).
+static_assert(std::ranges::all_of(languages::kCaptions, MadeOnceAs(kLabel | kButton), &languages::CaptionRow::control));
+static_assert(std::ranges::all_of(languages::kResultUnits, MadeOnceAs(kResultField), &languages::ResultRow::field));
+static_assert(std::ranges::all_of(languages::kNames, MadeOnceAs(kButton), &languages::NameRow::control));
+
+// The Click of the Erase menu entry: empties the 32 fields, then says so.
+void EraseAllFields(toolkit::Window& form1) {
+    for (const PanelRow& row : kPanels) {
+        form1.SetText(row.input, "");
+        form1.SetText(row.result, "");
+    }
+    toolkit::InfoMessage("All fields were erased", "Alert"); // in either language
+}
 
 // A control's place and look: its column's, with its overrides applied.
 struct Look {
@@ -391,8 +378,8 @@ Form1::Form1() : window_(kForm1) {
                               .unit = naming.unit});
     }
     for (const EraseRow& row : kEraseButtons) {
-        const Look erase = LookOf(row.button, Column::EraseButton, row.top);
-        window_.AddButton({row.button, erase.rect, row.caption, erase.background, erase.text, row.name}, [this, &row] {
+        const Look look = LookOf(row.button, Column::EraseButton, row.top);
+        window_.AddButton({row.button, look.rect, kEraseCaption, look.background, look.text, row.name}, [this, &row] {
             for (std::string_view field : row.fields) {
                 window_.SetText(field, "");
             }
@@ -405,17 +392,23 @@ Form1::Form1() : window_(kForm1) {
     window_.AddLabel(kLabel16);
     window_.SetTabIndexes(kTabIndexes);
 
-    std::vector<std::pair<std::string_view, toolkit::Menu>> menus;
-    for (const MenuRow& row : kMenus) {
-        const auto place = std::ranges::find(menus, row.place.menu, [](const auto& menu) { return menu.first; });
-        if (row.kind == Kind::Menu) {
-            menus.emplace_back(row.control.Name(), row.place.menuBar ? window_.AddMenu(row.control, row.caption)
-                                                                     : place->second.AddMenu(row.control, row.caption));
-        } else {
-            place->second.AddEntry(row.control, row.caption, [this, click = row.click] { click(*this); });
-        }
-    }
+    // The menu bar, in display order: "&" marks the access key. No entry has a shortcut key or a check
+    // mark, there are no separators, and the menus never change, under either language. The entries'
+    // indexes in the design reach no Click, which would not use them: none is written.
+    toolkit::Menu file = window_.AddMenu("File", "&File");
+    file.AddEntry("Erase", "&Erase all fields", [this] { EraseAllFields(window_); });
+    toolkit::Menu languages = file.AddMenu("Lang", "&Languages");
+    languages.AddEntry("Port", "Português", [this] { PortugueseSwitch(window_, form2_); });
+    languages.AddEntry("Eng", "English", [this] { EnglishSwitch(window_); });
+    file.AddEntry("Exit", "Exit", [] { toolkit::EndProgram(); }); // at once, every window with it, no question
+    toolkit::Menu help = window_.AddMenu("Help", "&Help");
+    help.AddEntry("About", "&About", [this] { form2_.Open(); });
+
     Load();
+}
+
+std::span<const toolkit::FontStandIn> Form1::FontStandIns() {
+    return forms::kFontStandIns;
 }
 
 void Form1::Show() {

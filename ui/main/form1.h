@@ -3,7 +3,10 @@
 // menu bar.
 #pragma once
 
+#include <span>
+
 #include "ui/about/form2.h"
+#include "ui/toolkit/design.h"
 #include "ui/toolkit/window.h"
 
 namespace ulmero {
@@ -17,10 +20,14 @@ class Form1 {
     // Opens the window as at start: maximised, the focus in Text1.
     void Show();
 
-    // Every control by its name ({"Label2", 0} for a member of a control array), its menu bar.
-    toolkit::Window& Window() { return window_; }
+    // The faces the forms' fonts name, each with the free face that stands in for it where the machine
+    // lacks it, for the application to set up before the first window is made.
+    static std::span<const toolkit::FontStandIn> FontStandIns();
 
-    // The About window, which the Help menu opens and the Portuguese switch writes into.
+    // For tests, which the program itself never calls: every control by its name ({"Label2", 0} for a
+    // member of a control array) and the menu bar; the About window, which the Help menu opens and the
+    // Portuguese switch writes into.
+    toolkit::Window& Window() { return window_; }
     Form2& About() { return form2_; }
 
   private:

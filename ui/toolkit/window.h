@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A window of the program, declared control by control in the terms of its layout. The windows above
-// this layer never see Qt: they name controls and speak in twips; Widget() is there for tests.
+// this layer never see Qt: they name controls and speak in twips. What is marked "for tests" the
+// program itself never needs.
 #pragma once
 
 #include <functional>
@@ -93,7 +94,7 @@ class Window {
     void SetLanguage(ControlName control, std::string_view language);
 
     // The caption of a button or label. A new caption shows at once.
-    std::string Caption(ControlName control) const;
+    std::string Caption(ControlName control) const; // for tests
     void SetCaption(ControlName control, std::string_view caption);
     // The caption the button or label was made with, whatever it shows now.
     std::string DesignCaption(ControlName control) const;
@@ -121,7 +122,7 @@ class Window {
     // two seconds after the window was made; it counts as shown from now on.
     void Show();
     void ShowMaximised();
-    bool IsShown() const;
+    bool IsShown() const; // for tests (Form2::CurrentState)
 
     // Closes the window as its close box does. Once the close has been handled nothing of this Window
     // may be touched: OnClose may have destroyed it.
@@ -132,6 +133,7 @@ class Window {
     // destroy this Window.
     void OnClose(std::function<void()> closed);
 
+    // For tests: the Qt window, to drive and read its widgets.
     QWidget* Widget() const;
 
   private:
