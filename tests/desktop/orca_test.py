@@ -41,7 +41,11 @@ ORCA_WAIT = 300.0  # seconds to wait for another Orca of the same user to end
 GO_ON = False  # --go-on: every step is taken after a failed one too, to hear all that Orca says
 
 TITLE = "Ulmero v3.0 Final Release"
-# The second sentence of the Portuguese About text.
+# What the Portuguese switch's message box says.
+SWITCHED = "O idioma foi mudado para Português"
+# The second sentence of the English About text, and of the Portuguese one.
+ABOUT_MIDDLE = ("This program was made to simplify the communication between U.S. and the other countries that do "
+                "not use miles, inches, feets or pounds.")
 ABOUT_MIDDLE_PT = ("Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não "
                    "usam milhas, polegadas, pés ou libras.")
 
@@ -51,22 +55,25 @@ ABOUT_MIDDLE_PT = ("Esse programa foi feito para simplificar a comunicação ent
 # main window's title as it opens; both say "button" for a push button. Orca 48 reads a window that
 # opens with the focus on its button only until it reads the button (the About window that the
 # Portuguese switch made hidden, as it first opens, was read up to the button at once in two runs of
-# three), and does not always name the main window as a message box closes: there it must say what it
-# always says.
+# three; the About window that opens from the Help menu, and the message box of the switch, about one
+# run in four while the machine is busy), and does not always name the main window as a message box
+# closes: there it must say what it always says. A phrase of a step that a version leaves out is "" in
+# its wording, and is then not counted either.
 WORDING = {
     43: {"frame": "frame.", "image": "image.", "text": "text.", "selected": "selected.", "button": "push button.",
          "stop": ".", "alert": "alert ", "message": ".", "back": TITLE,
-         "about end": "just send an e-mail to ivo.marrequim@example.org",
+         "about end": "just send an e-mail to ivo.marrequim@example.org", "about middle": ABOUT_MIDDLE,
          "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT,
-         "about start pt": "O Ulmero foi escrito por"},
+         "about start pt": "O Ulmero foi escrito por", "switched": SWITCHED},
     48: {"frame": "frame", "image": "image", "text": "text.", "selected": "selected.", "button": "button.",
          "stop": ".", "alert": "alert ", "message": "", "back": "",
-         "about end": "", "about end pt": "", "about middle pt": "", "about start pt": ""},
+         "about end": "", "about middle": "", "about end pt": "", "about middle pt": "", "about start pt": "",
+         "switched": ""},
     51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
          "stop": "", "alert": "alert ", "message": "", "back": TITLE,
-         "about end": "just send an e-mail to ivo.marrequim@example.org",
+         "about end": "just send an e-mail to ivo.marrequim@example.org", "about middle": ABOUT_MIDDLE,
          "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT,
-         "about start pt": "O Ulmero foi escrito por"},
+         "about start pt": "O Ulmero foi escrito por", "switched": SWITCHED},
 }
 
 # A step: what it is, the keys a person presses, what Orca must say meanwhile (each in order, each one
@@ -108,9 +115,7 @@ ENGLISH = [
     ("the menu closed: back on the menu bar, then out", ["Escape", "Escape"],       ["File menu{stop}", "Kilometers, result {text}"],                [], []),
     ("About: its whole text as it opens",              ["alt+h", "Return"],
      ["About Ulmero v3.0 dialog Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil.",
-      "This program was made to simplify the communication between U.S. and the other countries that do not use "
-      "miles, inches, feets or pounds.",
-      "{about end}", "OK {button}"],                                                                                                               [], []),
+      "{about middle}", "{about end}", "OK {button}"],                                                                                                               [], []),
     # Back in the main window, Orca says the field that has the focus, and mostly the window's title
     # first: whether it says the title depends on which of Qt's two events (the window activated, the
     # focus moved) reaches it first, and Orca 48 leaves it out about one time in four.
@@ -119,7 +124,7 @@ ENGLISH = [
      ["About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
     ("back in the main window",                        ["alt+Tab"],                 ["Kilometers, result {text}"],                                [], []),
     ("Português",                                      ["alt+f", "l", "Return"],
-     ["{alert}Alerta{stop}", "O idioma foi mudado para Português{message}", "OK {button}"],                    ["O idioma foi mudado para Português"], []),
+     ["{alert}Alerta{stop}", "{switched}{message}", "OK {button}"],                                           ["{switched}"], []),
     ("the message answered",                           ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], ["Kilometers"]),
     # (Orca 48 may stop after the first sentence as the focus lands on OK.)
     ("the About window, its text now Portuguese",      ["alt+Tab"],
@@ -137,7 +142,7 @@ ENGLISH = [
 PORTUGUESE_FIRST = [
     ("the program starts again",                       [],                          [TITLE + " {frame}", "Inches {text}"],                        [], []),
     ("Português",                                      ["alt+f", "l", "Return"],
-     ["{alert}Alerta{stop}", "O idioma foi mudado para Português{message}"],                                   ["O idioma foi mudado para Português"], []),
+     ["{alert}Alerta{stop}", "{switched}{message}"],                                                          ["{switched}"], []),
     ("the message answered",                           ["Return"],                  ["{back}", "Polegadas {text}"],                                  [], ["Inches"]),
     ("About: the hidden window's Portuguese text",     ["alt+h", "Return"],
      ["About Ulmero v3.0 dialog", "{about start pt}", "{about end pt}", "OK {button}"],                                                                                                                              [], []),
@@ -562,7 +567,7 @@ class Listener:
         problems = []
         if not complete and not all_heard():
             problems.append("not heard, in this order: " + " / ".join(repr(phrase) for phrase in expected))
-        for phrase in once:
+        for phrase in filter(None, (phrase.format_map(self.wording) for phrase in once)):
             times = transcript.count(normalised(phrase))
             if times != 1:
                 problems.append(f"{phrase!r} heard {times} times, not once")
