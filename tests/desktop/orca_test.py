@@ -52,28 +52,18 @@ ABOUT_MIDDLE_PT = ("Esse programa foi feito para simplificar a comunicação ent
 # How each version of Orca words what the steps hear, where they differ: the role it says and whether an
 # utterance ends in a full stop. "{text}" in a step stands for the words of the version the test meets.
 # Orca 48 drops the full stop after some roles, Orca 51 after every utterance, and also "frame" after the
-# main window's title as it opens; both say "button" for a push button. Orca 48 reads a window that
-# opens with the focus on its button only until it reads the button (the About window that the
-# Portuguese switch made hidden, as it first opens, was read up to the button at once in two runs of
-# three; the About window that opens from the Help menu, and the message box of the switch, about one
-# run in four while the machine is busy), and does not always name the main window as a message box
-# closes: there it must say what it always says. A phrase of a step that a version leaves out is "" in
-# its wording, and is then not counted either.
+# main window's title as it opens; both say "button" for a push button. Orca 48 does not always name
+# the main window as a message box closes: there it must say what it always says.
 WORDING = {
     43: {"frame": "frame.", "image": "image.", "text": "text.", "selected": "selected.", "button": "push button.",
          "stop": ".", "alert": "alert ", "message": ".", "back": TITLE,
-         "about end": "just send an e-mail to ivo.marrequim@example.org", "about middle": ABOUT_MIDDLE,
-         "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT,
-         "about start pt": "O Ulmero foi escrito por", "switched": SWITCHED},
+         "drops opening": False},
     48: {"frame": "frame", "image": "image", "text": "text.", "selected": "selected.", "button": "button.",
          "stop": ".", "alert": "alert ", "message": "", "back": "",
-         "about end": "", "about middle": "", "about end pt": "", "about middle pt": "", "about start pt": "",
-         "switched": ""},
+         "drops opening": True},
     51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
          "stop": "", "alert": "alert ", "message": "", "back": TITLE,
-         "about end": "just send an e-mail to ivo.marrequim@example.org", "about middle": ABOUT_MIDDLE,
-         "about end pt": "mande um e-mail para ivo.marrequim@example.org", "about middle pt": ABOUT_MIDDLE_PT,
-         "about start pt": "O Ulmero foi escrito por", "switched": SWITCHED},
+         "drops opening": False},
 }
 
 # A step: what it is, the keys a person presses, what Orca must say meanwhile (each in order, each one
@@ -81,6 +71,13 @@ WORDING = {
 # Keys are xdotool's names; "type:TEXT" types a text, "alt+X" holds Alt while X is pressed. Spaces are
 # not heard, so a result field's leading space is not written. Whatever the step, a result is never
 # heard as a "notification" where Qt has its announcement event, and no menu as a "menu menu".
+#
+# A phrase marked OPENING is what Orca says of a window that opens with the focus on its button, before
+# it says the button. Orca 48 ("drops opening") leaves some or all of it out whenever the focus reaches
+# it before the window does: the About window, as it opens from the Help menu or after the Portuguese
+# switch, and the switch's message box, in about one run in four on a busy machine. Only the other
+# versions must say it.
+OPENING = "~"
 ENGLISH = [
     # what                                              keys                        heard, in order                                               once, never
     ("the program starts",                             [],                          [TITLE + " {frame}", "Inches {text}"],                        [], []),
@@ -114,27 +111,27 @@ ENGLISH = [
     ("the Languages entry, which opens a menu",        ["Down"],                    ["Languages menu{stop}"],                                        ["menu"], []),
     ("the menu closed: back on the menu bar, then out", ["Escape", "Escape"],       ["File menu{stop}", "Kilometers, result {text}"],                [], []),
     ("About: its whole text as it opens",              ["alt+h", "Return"],
-     ["About Ulmero v3.0 dialog Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil.",
-      "{about middle}", "{about end}", "OK {button}"],                                                                                                               [], []),
+     ["~About Ulmero v3.0 dialog Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil.",
+      "~" + ABOUT_MIDDLE, "~just send an e-mail to ivo.marrequim@example.org", "OK {button}"],                                                                                                               [], []),
     # Back in the main window, Orca says the field that has the focus, and mostly the window's title
     # first: whether it says the title depends on which of Qt's two events (the window activated, the
     # focus moved) reaches it first, and Orca 48 leaves it out about one time in four.
     ("back in the main window",                        ["alt+Tab"],                 ["Kilometers, result {text}"],                                [], []),
     ("About again: the same window, read again",       ["alt+h", "Return"],
-     ["About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
+     ["~About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
     ("back in the main window",                        ["alt+Tab"],                 ["Kilometers, result {text}"],                                [], []),
     ("Português",                                      ["alt+f", "l", "Return"],
-     ["{alert}Alerta{stop}", "{switched}{message}", "OK {button}"],                                           ["{switched}"], []),
+     ["~{alert}Alerta{stop}", "~" + SWITCHED + "{message}", "OK {button}"],                                   ["~" + SWITCHED], []),
     ("the message answered",                           ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], ["Kilometers"]),
     # (Orca 48 may stop after the first sentence as the focus lands on OK.)
     ("the About window, its text now Portuguese",      ["alt+Tab"],
-     ["About Ulmero v3.0 dialog O Ulmero foi escrito por Ivo Marrequim, de 16 anos, de Campinas, Brasil.",
-      "{about middle pt}", "OK {button}"],                                                                                         [], []),
+     ["~About Ulmero v3.0 dialog O Ulmero foi escrito por Ivo Marrequim, de 16 anos, de Campinas, Brasil.",
+      "~" + ABOUT_MIDDLE_PT, "OK {button}"],                                                                                         [], []),
     ("OK closes it",                                   ["Return"],                  ["{back}", "Kilometros, resultado {text}"],                      [], []),
     ("the erase button of panel 2, in Portuguese",     ["Tab"] * 3,                 ["Apagar campos, milhas e kilometros {button}"],              [], ["Miles"]),
     ("its convert button, pressed",                    ["Tab", "space"],            ["Converter milhas para kilometros {button}", "158.681620409935 kilometros"],["158.681620409935"], []),
     ("About: a new window, in English",                ["alt+h", "Return"],
-     ["About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
+     ["~About Ulmero v3.0 dialog Ulmero was written by", "OK {button}"],                                                                            [], []),
     ("OK closes it",                                   ["Return"],                  ["{back}", "Converter milhas para kilometros {button}"],         [], []),
 ]
 # The Portuguese switch before any About window: it makes one, hidden, which About then shows. The first
@@ -142,10 +139,11 @@ ENGLISH = [
 PORTUGUESE_FIRST = [
     ("the program starts again",                       [],                          [TITLE + " {frame}", "Inches {text}"],                        [], []),
     ("Português",                                      ["alt+f", "l", "Return"],
-     ["{alert}Alerta{stop}", "{switched}{message}"],                                                          ["{switched}"], []),
+     ["~{alert}Alerta{stop}", "~" + SWITCHED + "{message}"],                                                  ["~" + SWITCHED], []),
     ("the message answered",                           ["Return"],                  ["{back}", "Polegadas {text}"],                                  [], ["Inches"]),
     ("About: the hidden window's Portuguese text",     ["alt+h", "Return"],
-     ["About Ulmero v3.0 dialog", "{about start pt}", "{about end pt}", "OK {button}"],                                                                                                                              [], []),
+     ["~About Ulmero v3.0 dialog", "~O Ulmero foi escrito por", "~mande um e-mail para ivo.marrequim@example.org",
+      "OK {button}"],                                                                                                                              [], []),
     ("OK closes it",                                   ["Return"],                  ["{back}", "Polegadas {text}"],                                  [], ["Inches"]),
     ("12.5 and Return in Text1: the result is heard",  ["type:12.5", "Return"],    ["31.750063500127 centímetros"],                              ["31.750063500127"], ["button", "centimeters"]),
     ("the focus stayed: the picture strip before it",  ["shift+Tab"],               ["Ulmero v3.0, Final Release, by Ivo Marrequim {image}"],     [], []),
@@ -533,11 +531,16 @@ class Listener:
             run("key", key)
         time.sleep(0.15)
 
+    def required(self, phrases):
+        """The phrases of a step that this Orca must say, in its words."""
+        return [phrase.removeprefix(OPENING).format_map(self.wording) for phrase in phrases
+                if not (phrase.startswith(OPENING) and self.wording["drops opening"])]
+
     def step(self, what, keys, heard, once, never):
         start = len(self.desktop.spoken_lines())
         for key in keys:
             self.press(key)
-        expected = [normalised(phrase.format_map(self.wording)) for phrase in heard]
+        expected = [normalised(phrase) for phrase in self.required(heard)]
 
         def all_heard():
             transcript = self.desktop.heard_since(start)
@@ -567,7 +570,7 @@ class Listener:
         problems = []
         if not complete and not all_heard():
             problems.append("not heard, in this order: " + " / ".join(repr(phrase) for phrase in expected))
-        for phrase in filter(None, (phrase.format_map(self.wording) for phrase in once)):
+        for phrase in self.required(once):
             times = transcript.count(normalised(phrase))
             if times != 1:
                 problems.append(f"{phrase!r} heard {times} times, not once")
