@@ -124,7 +124,6 @@ class Form1Test : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -165,11 +164,6 @@ class Form1Test : public QObject {
 
     driving::Form1Fixture form_;
 };
-
-void Form1Test::initTestCase() {
-    // The results below are written with "." for a decimal separator.
-    qputenv("LC_ALL", "C.UTF-8");
-}
 
 void Form1Test::init() {
     QVERIFY(form_.Open());

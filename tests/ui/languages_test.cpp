@@ -80,7 +80,6 @@ class LanguagesTest : public QObject {
 };
 
 void LanguagesTest::init() {
-    qputenv("LC_ALL", "C.UTF-8");
     QVERIFY(form_.Open());
 }
 

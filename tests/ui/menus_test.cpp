@@ -50,7 +50,6 @@ class MenusTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -87,10 +86,6 @@ class MenusTest : public QObject {
 
     driving::Form1Fixture form_;
 };
-
-void MenusTest::initTestCase() {
-    qputenv("LC_ALL", "C.UTF-8");
-}
 
 void MenusTest::init() {
     QVERIFY(form_.Open());

@@ -9,8 +9,11 @@
 #include "ui/forms/fonts.h"
 #include "ui/toolkit/program.h"
 
+// The results are checked with "." for a decimal separator, whatever the locale of the caller: under CTest
+// and run by hand alike, LC_ALL is set before anything reads it.
 #define ULMERO_TEST_MAIN(TestObject)                                                                                   \
     int main(int argc, char* argv[]) {                                                                                 \
+        qputenv("LC_ALL", "C.UTF-8");                                                                                  \
         ulmero::toolkit::Application application(argc, argv, ULMERO_APP_ID, ulmero::forms::kFontStandIns);             \
         QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         QTEST_DISABLE_KEYPAD_NAVIGATION                                                                                \

@@ -112,7 +112,7 @@ enum class Alignment { Left, Centre };
 struct WindowDesign {
     std::string_view name; // the Qt object name, "Form1"
     std::string_view caption;
-    std::string_view icon; // a resource path, ":/ulmero/icon" (picture_file.h)
+    std::string_view icon; // a resource path, ":/ulmero/icon" (pictures/pictures.qrc)
     int clientWidth;       // twips, below the menu bar
     int clientHeight;
     Colour background;

@@ -18,7 +18,7 @@
 #include "ui/toolkit/accessibility/accessible.h"
 #include "ui/toolkit/colours/binder.h"
 #include "ui/toolkit/colours/contrast.h"
-#include "ui/toolkit/pictures/picture_file.h"
+#include "ui/toolkit/pictures/pictures.h"
 #include "ui/toolkit/widgets.h"
 
 namespace ulmero::toolkit {

@@ -482,8 +482,6 @@ class ModelTest : public QObject {
 };
 
 void ModelTest::initTestCase() {
-    // Results are checked with "." for a decimal separator.
-    qputenv("LC_ALL", "C.UTF-8");
     // The offscreen platform says, each time, that it cannot raise a window, grab the keyboard or pass on
     // size hints; nothing here needs them.
     static const QtMessageHandler previous =
