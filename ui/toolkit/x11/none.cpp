@@ -4,10 +4,6 @@
 
 namespace ulmero::toolkit::x11 {
 
-std::optional<std::shared_ptr<void>> Connect(const std::string& /*display*/) {
-    return std::nullopt;
-}
-
 std::optional<FrameAsked> AskWindowManagerForFrame(QWidget& /*window*/) {
     return std::nullopt;
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Inside the toolkit: what it asks of the X server itself, beyond what Qt asks: whether there is one to
-// connect to, before Qt starts, and the frame a window manager will put around a window, over Qt's own
-// connection, before the window is shown. Over libxcb (frame.cpp, connection.cpp) where the build has
-// it; elsewhere none.cpp, which asks nothing: no X server is looked for before Qt starts, and no
+// Inside the toolkit: what it asks of the X server itself, beyond what Qt asks: the frame a window
+// manager will put around a window, over Qt's own connection to the X server, before the window is
+// shown. Over libxcb (frame.cpp) where the build has it; elsewhere none.cpp, which asks nothing: no
 // window's frame is known before it shows.
 #pragma once
 
@@ -17,11 +16,6 @@
 #include <string>
 
 namespace ulmero::toolkit::x11 {
-
-// Connects to the X server at `display` (as DISPLAY names it): the connection, open until its last
-// holder lets it go, or null where the server cannot be reached. None where the build has no libxcb to
-// connect with: then nothing can tell.
-std::optional<std::shared_ptr<void>> Connect(const std::string& display);
 
 // A question put to the window manager about the frame of a window, not yet answered.
 struct FrameAsked {
