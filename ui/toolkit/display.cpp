@@ -26,7 +26,7 @@ constexpr QLatin1String kNoPlatform("no Qt platform plugin could be initialized"
 
 // One thing said while Qt starts: through Qt's messages, or written to stderr by a library of its own.
 struct Said {
-    bool written = false;
+    std::string written; // what a library wrote, as it wrote it; empty for Qt's messages
     QtMsgType type = QtDebugMsg;
     std::optional<std::string> file, function, category; // none where Qt gave none
     int line = 0;
@@ -36,9 +36,9 @@ struct Said {
 struct Held {
     std::string program;
     QtMessageHandler previous = nullptr;
-    std::FILE* written = nullptr; // where stderr goes meanwhile; none if it could not be redirected
+    std::FILE* stderrFile = nullptr; // where stderr goes meanwhile; none if it could not be redirected
     int stderrCopy = -1;
-    off_t taken = 0; // how much of `written` is in `said`
+    off_t taken = 0; // how much of `stderrFile` is in `said`
     std::vector<Said> said;
 };
 Held* held = nullptr; // while a DisplayCheck lives
@@ -52,34 +52,34 @@ const char* Text(const std::optional<std::string>& text) {
 
 // What was written to stderr since it was last looked at, as one thing said.
 void TakeWritten() {
-    if (held->written == nullptr) {
+    if (held->stderrFile == nullptr) {
         return;
     }
     std::fflush(stderr);
     std::string text;
     std::array<char, 4096> buffer{};
-    for (ssize_t got; (got = pread(fileno(held->written), buffer.data(), buffer.size(), held->taken)) > 0;) {
+    for (ssize_t got; (got = pread(fileno(held->stderrFile), buffer.data(), buffer.size(), held->taken)) > 0;) {
         text.append(buffer.data(), static_cast<std::size_t>(got));
         held->taken += got;
     }
     if (!text.empty()) {
-        held->said.push_back({true, QtWarningMsg, {}, {}, {}, 0, QString::fromLocal8Bit(text)});
+        held->said.push_back({text, QtWarningMsg, {}, {}, {}, 0, QString::fromLocal8Bit(text)});
     }
 }
 
 // Everything held goes where it would have gone, and Qt's messages go to the handler there was before.
 void Release() {
     TakeWritten();
-    if (held->written != nullptr) {
+    if (held->stderrFile != nullptr) {
         std::fflush(stderr);
         dup2(held->stderrCopy, STDERR_FILENO);
         close(held->stderrCopy);
-        std::fclose(held->written);
+        std::fclose(held->stderrFile);
     }
     qInstallMessageHandler(held->previous);
     for (const Said& said : held->said) {
-        if (said.written) {
-            std::fputs(said.message.toLocal8Bit().constData(), stderr);
+        if (!said.written.empty()) {
+            std::fwrite(said.written.data(), 1, said.written.size(), stderr);
         } else {
             const QMessageLogContext context(Text(said.file), said.line, Text(said.function), Text(said.category));
             held->previous(said.type, context, said.message);
@@ -96,7 +96,7 @@ QString FirstLine(const QString& message) {
 // none (as for a system call's error), or a library's own text. Qt's other messages of its start (the
 // locale it chose, a runtime folder missing) are not about the display.
 bool AboutPlatform(const Said& said) {
-    return said.written || !said.category || said.category->starts_with("qt.qpa");
+    return !said.written.empty() || !said.category || said.category->starts_with("qt.qpa");
 }
 
 // No platform started: one line, naming each platform tried with the first reason said of it, and how to
@@ -108,7 +108,7 @@ bool AboutPlatform(const Said& said) {
     for (const Said& said : held->said) {
         QString platform;
         for (const QLatin1String report : kPlatformReports) {
-            if (!said.written && said.message.startsWith(report)) {
+            if (said.written.empty() && said.message.startsWith(report)) {
                 platform = said.message.mid(report.size()).section(QLatin1Char('"'), 0, 0);
             }
         }
@@ -156,7 +156,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
         return;
     }
     held->said.push_back(
-        {false, type, Copy(context.file), Copy(context.function), Copy(context.category), context.line, message});
+        {{}, type, Copy(context.file), Copy(context.function), Copy(context.category), context.line, message});
 }
 
 } // namespace
@@ -167,15 +167,15 @@ DisplayCheck::DisplayCheck(std::string_view program) {
     held->previous = qInstallMessageHandler(&Hold);
     // Below Qt's platforms, libwayland writes to stderr itself ("XDG_RUNTIME_DIR is invalid or not set"):
     // a temporary file takes it meanwhile.
-    held->written = std::tmpfile();
-    if (held->written != nullptr) {
+    held->stderrFile = std::tmpfile();
+    if (held->stderrFile != nullptr) {
         std::fflush(stderr);
         held->stderrCopy = dup(STDERR_FILENO);
-        if (held->stderrCopy < 0 || dup2(fileno(held->written), STDERR_FILENO) < 0) {
+        if (held->stderrCopy < 0 || dup2(fileno(held->stderrFile), STDERR_FILENO) < 0) {
             if (held->stderrCopy >= 0) {
                 close(held->stderrCopy);
             }
-            std::fclose(std::exchange(held->written, nullptr));
+            std::fclose(std::exchange(held->stderrFile, nullptr));
         }
     }
 }
