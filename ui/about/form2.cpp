@@ -2,7 +2,6 @@
 #include "ui/about/form2.h"
 
 #include "ui/forms/fonts.h"
-#include "ui/forms/placement.h"
 #include "ui/toolkit/design.h"
 
 namespace ulmero {
@@ -75,7 +74,7 @@ toolkit::Window& Form2::GetOrMake() {
 }
 
 void Form2::Load() {
-    forms::CentreOnScreen(*window_);
+    window_->CentreOnScreen();
 }
 
 } // namespace ulmero
