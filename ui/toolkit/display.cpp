@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,13 +36,14 @@ struct Said {
 
 struct Held {
     std::string program;
-    QtMessageHandler previous = nullptr;
     std::FILE* stderrFile = nullptr; // where stderr goes meanwhile; none if it could not be redirected
     int stderrCopy = -1;
     off_t taken = 0; // how much of `stderrFile` is in `said`
     std::vector<Said> said;
 };
-Held* held = nullptr; // while a DisplayCheck lives
+Held* held = nullptr;                // while a DisplayCheck lives
+std::mutex holding;                  // Qt may speak from its other threads too
+QtMessageHandler previous = nullptr; // the message handler there was before
 
 std::optional<std::string> Copy(const char* text) {
     return text == nullptr ? std::nullopt : std::optional<std::string>(text);
@@ -76,13 +78,13 @@ void Release() {
         close(held->stderrCopy);
         std::fclose(held->stderrFile);
     }
-    qInstallMessageHandler(held->previous);
+    qInstallMessageHandler(previous);
     for (const Said& said : held->said) {
         if (!said.written.empty()) {
             std::fwrite(said.written.data(), 1, said.written.size(), stderr);
         } else {
             const QMessageLogContext context(Text(said.file), said.line, Text(said.function), Text(said.category));
-            held->previous(said.type, context, said.message);
+            previous(said.type, context, said.message);
         }
     }
     delete std::exchange(held, nullptr);
@@ -145,26 +147,30 @@ bool AboutPlatform(const Said& said) {
 }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    TakeWritten();
-    if (type == QtFatalMsg && message.contains(kNoPlatform)) {
-        NoDisplay(message);
+    std::unique_lock lock(holding);
+    if (held != nullptr) {
+        TakeWritten();
+        if (type == QtFatalMsg && message.contains(kNoPlatform)) {
+            NoDisplay(message);
+        }
+        if (type != QtFatalMsg) {
+            held->said.push_back(
+                {{}, type, Copy(context.file), Copy(context.function), Copy(context.category), context.line, message});
+            return;
+        }
+        Release(); // and the fatal message ends the program, as it would have
     }
-    if (type == QtFatalMsg) {
-        const QtMessageHandler previous = held->previous;
-        Release();
-        previous(type, context, message); // which ends the program
-        return;
-    }
-    held->said.push_back(
-        {{}, type, Copy(context.file), Copy(context.function), Copy(context.category), context.line, message});
+    lock.unlock();
+    previous(type, context, message);
 }
 
 } // namespace
 
 DisplayCheck::DisplayCheck(std::string_view program) {
+    const std::lock_guard lock(holding);
     held = new Held;
     held->program = program;
-    held->previous = qInstallMessageHandler(&Hold);
+    previous = qInstallMessageHandler(&Hold);
     // Below Qt's platforms, libwayland writes to stderr itself ("XDG_RUNTIME_DIR is invalid or not set"):
     // a temporary file takes it meanwhile.
     held->stderrFile = std::tmpfile();
@@ -181,6 +187,7 @@ DisplayCheck::DisplayCheck(std::string_view program) {
 }
 
 DisplayCheck::~DisplayCheck() {
+    const std::lock_guard lock(holding);
     Release();
 }
 
