@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,7 +12,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include "tests/ui/test_main.h"
 #include "ui/forms/fonts.h"
 #include "ui/toolkit/accessibility/accessible.h"
+#include "ui/toolkit/display.h"
 #include "ui/toolkit/program.h"
 #include "ui/toolkit/window.h"
 
@@ -80,6 +85,7 @@ class ToolkitTest : public QObject {
     void languageOfCaptions();
     void windowsReadOnOpeningAreDialogs();
     void menusSayTheyAreMenus();
+    void whatIsSaidWhileQtStartsIsGivenBack();
 };
 
 void ToolkitTest::menuBarKeepsTheClientSize() {
@@ -559,6 +565,62 @@ void ToolkitTest::menusSayTheyAreMenus() {
     QCOMPARE(erase->actionInterface()->actionNames(), QStringList({QAccessibleActionInterface::pressAction()}));
     erase->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(erased, 1);
+}
+
+namespace {
+
+struct Message {
+    QtMsgType type;
+    QString category;
+    QString message;
+    bool operator==(const Message&) const = default;
+};
+std::vector<Message>* listened = nullptr;
+
+void Listen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    listened->push_back({type, QString::fromUtf8(context.category), message});
+}
+
+} // namespace
+
+// While Qt starts, what it says and what its libraries write to stderr are held back (display.h); a start
+// that finds its platform gives all of it back, in its order, to the message handler there was before
+// and to stderr.
+void ToolkitTest::whatIsSaidWhileQtStartsIsGivenBack() {
+    std::vector<Message> said;
+    listened = &said;
+    const QtMessageHandler before = qInstallMessageHandler(&Listen);
+    std::FILE* written = std::tmpfile();
+    QVERIFY(written != nullptr);
+    const int stderrCopy = dup(STDERR_FILENO);
+    dup2(fileno(written), STDERR_FILENO);
+    const auto restore = qScopeGuard([&] {
+        dup2(stderrCopy, STDERR_FILENO);
+        close(stderrCopy);
+        std::fclose(written);
+        qInstallMessageHandler(before);
+    });
+
+    const QLoggingCategory platform("qt.qpa.ulmero");
+    std::size_t heardWhileHeld = 0;
+    {
+        const detail::DisplayCheck check("toolkit_test");
+        qCWarning(platform, "a platform's warning");
+        std::fputs("written by a library\n", stderr);
+        qCritical("an error of the application");
+        heardWhileHeld = said.size();
+    }
+    qWarning("said once Qt has started");
+
+    QCOMPARE(heardWhileHeld, std::size_t{0});
+    const std::vector<Message> expected = {{QtWarningMsg, "qt.qpa.ulmero", "a platform's warning"},
+                                           {QtCriticalMsg, "default", "an error of the application"},
+                                           {QtWarningMsg, "default", "said once Qt has started"}};
+    QCOMPARE(said, expected);
+    std::fflush(stderr);
+    std::string text(64, '\0');
+    text.resize(static_cast<std::size_t>(pread(fileno(written), text.data(), text.size(), 0)));
+    QCOMPARE(text, std::string("written by a library\n"));
 }
 
 ULMERO_TEST_MAIN(ToolkitTest)

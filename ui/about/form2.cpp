@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "ui/forms/fonts.h"
-#include "ui/forms/placement.h"
 #include "ui/toolkit/design.h"
 
 namespace ulmero {
@@ -86,7 +85,7 @@ toolkit::Window& Form2::GetOrMake() {
 }
 
 void Form2::Load() {
-    forms::CentreOnScreen(*window_);
+    window_->CentreOnScreen();
 }
 
 } // namespace ulmero

@@ -8,7 +8,6 @@
 
 #include "core/conversions.h"
 #include "ui/forms/fonts.h"
-#include "ui/forms/placement.h"
 #include "ui/languages/languages.h"
 #include "ui/languages/tables.h"
 #include "ui/toolkit/design.h"
@@ -417,7 +416,7 @@ void Form1::Show() {
 
 // The window opens maximised: where Load puts it is where the user gets it back on restoring it.
 void Form1::Load() {
-    forms::CentreOnScreen(window_);
+    window_.CentreOnScreen();
 }
 
 } // namespace ulmero

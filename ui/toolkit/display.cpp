@@ -1,159 +1,194 @@
 // SPDX-License-Identifier: MIT
 #include "ui/toolkit/display.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <algorithm>
+#include <QLatin1String>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
-
-#include "ui/toolkit/x11/x11.h"
 
 namespace ulmero::toolkit::detail {
 
 namespace {
 
-std::string_view Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string_view() : std::string_view(value);
+// What Qt says of each platform that did not start, after its reasons; and at the end, when none did.
+constexpr std::array kPlatformReports = {QLatin1String("Could not load the Qt platform plugin \""),
+                                         QLatin1String("Could not find the Qt platform plugin \"")};
+constexpr QLatin1String kNoPlatform("no Qt platform plugin could be initialized");
+
+// One thing said while Qt starts: through Qt's messages, or written to stderr by a library of its own.
+struct Said {
+    std::string written; // what a library wrote, as it wrote it; empty for Qt's messages
+    QtMsgType type = QtDebugMsg;
+    std::optional<std::string> file, function, category; // none where Qt gave none
+    int line = 0;
+    QString message;
+};
+
+struct Held {
+    std::string program;
+    std::FILE* stderrFile = nullptr; // where stderr goes meanwhile; none if it could not be redirected
+    int stderrCopy = -1;
+    off_t taken = 0; // how much of `stderrFile` is in `said`
+    std::vector<Said> said;
+};
+Held* held = nullptr;                // while a DisplayCheck lives
+std::mutex holding;                  // Qt may speak from its other threads too
+QtMessageHandler previous = nullptr; // the message handler there was before
+
+std::optional<std::string> Copy(const char* text) {
+    return text == nullptr ? std::nullopt : std::optional<std::string>(text);
+}
+const char* Text(const std::optional<std::string>& text) {
+    return text ? text->c_str() : nullptr;
 }
 
-// The value of the last "-NAME VALUE" (or "--NAME VALUE") on the command line, as Qt reads its own
-// arguments; empty when there is none.
-std::string_view Argument(int argc, char** argv, std::string_view name) {
-    std::string_view found;
-    for (int i = 1; i + 1 < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.starts_with("--")) {
-            argument.remove_prefix(1);
-        }
-        if (argument.starts_with('-') && argument.substr(1) == name) {
-            found = argv[++i];
-        }
+// What was written to stderr since it was last looked at, as one thing said.
+void TakeWritten() {
+    if (held->stderrFile == nullptr) {
+        return;
     }
-    return found;
+    std::fflush(stderr);
+    std::string text;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got; (got = pread(fileno(held->stderrFile), buffer.data(), buffer.size(), held->taken)) > 0;) {
+        text.append(buffer.data(), static_cast<std::size_t>(got));
+        held->taken += got;
+    }
+    if (!text.empty()) {
+        held->said.push_back({text, QtWarningMsg, {}, {}, {}, 0, QString::fromLocal8Bit(text)});
+    }
 }
 
-// The platforms Qt tries, in its order, without their options ("xcb" of "xcb:option").
-std::vector<std::string_view> Platforms(int argc, char** argv) {
-    std::string_view named = Argument(argc, argv, "platform");
-    if (named.empty()) {
-        named = Environment("QT_QPA_PLATFORM");
+// Everything held goes where it would have gone, and Qt's messages go to the handler there was before.
+void Release() {
+    TakeWritten();
+    if (held->stderrFile != nullptr) {
+        std::fflush(stderr);
+        dup2(held->stderrCopy, STDERR_FILENO);
+        close(held->stderrCopy);
+        std::fclose(held->stderrFile);
     }
-    std::vector<std::string_view> platforms;
-    if (named.empty()) {
-        if (std::getenv("WAYLAND_DISPLAY") != nullptr || Environment("XDG_SESSION_TYPE") == "wayland") {
-            platforms.push_back("wayland");
-        }
-        platforms.push_back("xcb");
-        return platforms;
-    }
-    while (!named.empty()) {
-        const std::string_view entry = named.substr(0, named.find(';'));
-        named.remove_prefix(std::min(named.size(), entry.size() + 1));
-        if (!entry.empty()) {
-            platforms.push_back(entry.substr(0, entry.find(':')));
+    qInstallMessageHandler(previous);
+    for (const Said& said : held->said) {
+        if (!said.written.empty()) {
+            std::fwrite(said.written.data(), 1, said.written.size(), stderr);
+        } else {
+            const QMessageLogContext context(Text(said.file), said.line, Text(said.function), Text(said.category));
+            previous(said.type, context, said.message);
         }
     }
-    return platforms;
+    delete std::exchange(held, nullptr);
 }
 
-// Whether an X server is at the display the xcb platform opens (`reached`), its connection kept in `held`;
-// what stands in the way otherwise.
-std::string ReachX11(int argc, char** argv, bool& reached, std::shared_ptr<void>& held) {
-    std::string display(Argument(argc, argv, "display"));
-    if (display.empty()) {
-        display = Environment("DISPLAY");
-    }
-    if (display.empty()) {
-        return "X11: DISPLAY is not set";
-    }
-    std::optional<std::shared_ptr<void>> connection = x11::Connect(display);
-    if (!connection) {
-        reached = true; // the build cannot connect to X11 itself: Qt's to try
-        return {};
-    }
-    held = std::move(*connection);
-    reached = held != nullptr;
-    return "X11: cannot connect to \"" + display + "\"";
+QString FirstLine(const QString& message) {
+    return message.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-// A Wayland compositor at the socket the Wayland platform connects to; what stands in the way otherwise.
-std::string ReachWayland(bool& reached) {
-    if (std::getenv("WAYLAND_SOCKET") != nullptr) {
-        reached = true; // a connection handed down by the compositor that started the program
-        return {};
-    }
-    std::string path(Environment("WAYLAND_DISPLAY"));
-    if (path.empty()) {
-        path = "wayland-0";
-    }
-    if (path.front() != '/') {
-        const std::string_view runtime = Environment("XDG_RUNTIME_DIR");
-        if (runtime.empty()) {
-            return "Wayland: XDG_RUNTIME_DIR is not set";
+// Whether a message may say why a platform did not start: one of the platform plugins' own categories,
+// none (as for a system call's error), or a library's own text. Qt's other messages of its start (the
+// locale it chose, a runtime folder missing) are not about the display.
+bool AboutPlatform(const Said& said) {
+    return !said.written.empty() || !said.category || said.category->starts_with("qt.qpa");
+}
+
+// No platform started: one line, naming each platform tried with the first reason said of it, and how to
+// give a display.
+[[noreturn]] void NoDisplay(const QString& fatal) {
+    std::string tried;
+    std::string remedies;
+    std::optional<QString> reason;
+    for (const Said& said : held->said) {
+        QString platform;
+        for (const QLatin1String report : kPlatformReports) {
+            if (said.written.empty() && said.message.startsWith(report)) {
+                platform = said.message.mid(report.size()).section(QLatin1Char('"'), 0, 0);
+            }
         }
-        path = std::string(runtime) + '/' + path;
+        if (platform.isEmpty()) {
+            if (!reason && AboutPlatform(said)) {
+                reason = FirstLine(said.message);
+            }
+            continue;
+        }
+        tried += (tried.empty() ? "" : "; ") + platform.toStdString() + ": " +
+                 reason.value_or(FirstLine(said.message)).toStdString();
+        reason.reset();
+        std::string remedy;
+        if (platform == QLatin1String("xcb")) {
+            remedy = "DISPLAY to a running X server (ssh -X forwards one)";
+        } else if (platform.startsWith(QLatin1String("wayland"))) {
+            remedy = "WAYLAND_DISPLAY to a running Wayland compositor";
+        }
+        if (!remedy.empty() && remedies.find(remedy) == std::string::npos) {
+            remedies += (remedies.empty() ? "" : " or ") + remedy;
+        }
     }
-    const std::string failure = "Wayland: cannot connect to " + path;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) {
-        return failure;
+    const std::string program = held->program;
+    held->said.clear(); // said in the one line, or not about the display
+    Release();
+    if (tried.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), FirstLine(fatal).toLocal8Bit().constData());
+    } else {
+        std::fprintf(stderr, "%s: no display to open a window on (%s); start %s in a desktop session%s%s\n",
+                     program.c_str(), tried.c_str(), program.c_str(), remedies.empty() ? "" : ", or set ",
+                     remedies.c_str());
     }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket >= 0) {
-        reached = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        ::close(socket);
+    std::_Exit(1); // no abort, no core dump; nothing of the half-made application is to be ended
+}
+
+void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    std::unique_lock lock(holding);
+    if (held != nullptr) {
+        TakeWritten();
+        if (type == QtFatalMsg && message.contains(kNoPlatform)) {
+            NoDisplay(message);
+        }
+        if (type != QtFatalMsg) {
+            held->said.push_back(
+                {{}, type, Copy(context.file), Copy(context.function), Copy(context.category), context.line, message});
+            return;
+        }
+        Release(); // and the fatal message ends the program, as it would have
     }
-    return failure;
+    lock.unlock();
+    previous(type, context, message);
 }
 
 } // namespace
 
-DisplaySearch FindDisplay(int argc, char** argv) {
-    DisplaySearch search;
-    std::string tried;
-    std::string remedies;
-    for (const std::string_view platform : Platforms(argc, argv)) {
-        bool reached = false;
-        std::string failure;
-        std::string_view remedy;
-        if (platform == "xcb") {
-            failure = ReachX11(argc, argv, reached, search.connection);
-            remedy = "DISPLAY to a running X server (ssh -X forwards one)";
-        } else if (platform.starts_with("wayland")) {
-            failure = ReachWayland(reached);
-            remedy = "WAYLAND_DISPLAY to a running Wayland compositor";
-        } else {
-            reached = true; // a platform that needs no display server, or one Qt alone knows
-        }
-        if (reached) {
-            return search;
-        }
-        tried += (tried.empty() ? "" : "; ") + failure;
-        if (remedies.find(remedy) == std::string::npos) {
-            remedies += (remedies.empty() ? "" : " or ") + std::string(remedy);
+DisplayCheck::DisplayCheck(std::string_view program) {
+    const std::lock_guard lock(holding);
+    held = new Held;
+    held->program = program;
+    previous = qInstallMessageHandler(&Hold);
+    // Below Qt's platforms, libwayland writes to stderr itself ("XDG_RUNTIME_DIR is invalid or not set"):
+    // a temporary file takes it meanwhile.
+    held->stderrFile = std::tmpfile();
+    if (held->stderrFile != nullptr) {
+        std::fflush(stderr);
+        held->stderrCopy = dup(STDERR_FILENO);
+        if (held->stderrCopy < 0 || dup2(fileno(held->stderrFile), STDERR_FILENO) < 0) {
+            if (held->stderrCopy >= 0) {
+                close(held->stderrCopy);
+            }
+            std::fclose(std::exchange(held->stderrFile, nullptr));
         }
     }
-    if (tried.empty()) {
-        return search; // no platform named at all: Qt's to report
-    }
-    std::string_view program = argc > 0 && argv[0] != nullptr ? argv[0] : "";
-    if (const auto slash = program.rfind('/'); slash != std::string_view::npos) {
-        program.remove_prefix(slash + 1);
-    }
-    const std::string name(program.empty() ? std::string_view("the program") : program);
-    search.missing = name + ": no display to open a window on (" + tried + "); start " + name +
-                     " in a desktop session, or set " + remedies;
-    return search;
+}
+
+DisplayCheck::~DisplayCheck() {
+    const std::lock_guard lock(holding);
+    Release();
 }
 
 } // namespace ulmero::toolkit::detail

@@ -1,26 +1,25 @@
 // SPDX-License-Identifier: MIT
-// Inside the toolkit: whether the program has a display to open its windows on, asked before Qt is.
+// Inside the toolkit: what the program says when Qt finds no display to open its windows on.
 #pragma once
 
-#include <memory>
-#include <string>
+#include <string_view>
 
 namespace ulmero::toolkit::detail {
 
-// Whether the program can open a window, found before Qt is asked to start: Qt ends the process with
-// abort() (a core dump and four lines about plugins) when none of the platforms it tries starts.
-// Looks where Qt will look, in its order: the platforms named by a -platform argument or by
-// QT_QPA_PLATFORM, else Wayland when the session is a Wayland one (WAYLAND_DISPLAY set or
-// XDG_SESSION_TYPE=wayland), then X11. A platform that needs no display server (offscreen, vnc...) is
-// Qt's to start.
-struct DisplaySearch {
-    // Empty when a display was reached; otherwise one line, without its newline, that says which
-    // displays were tried and how to give one.
-    std::string missing;
-    // The connection to the X server reached, to be kept open until Qt has made its own: an X server
-    // resets when its last client leaves, and a connection made while it resets fails.
-    std::shared_ptr<void> connection;
+// Held while Qt's application is being made. Qt tries its platforms in turn (as -platform,
+// QT_QPA_PLATFORM and the session ask), says of each one that cannot start why not, then that it
+// "Could not load the Qt platform plugin", and when none starts ends the process with abort(): a core
+// dump and some lines about plugins. Meanwhile what Qt says, and what the libraries below its platforms
+// write to stderr themselves, is held back; should no platform start, the program says so in one line
+// instead, beginning with `program` and naming each platform tried with the first thing said of it, and
+// ends with status 1. Once the application is made (or on any other fatal message) everything held is
+// given back, in its order, to the message handler there was before and to stderr.
+class DisplayCheck {
+  public:
+    explicit DisplayCheck(std::string_view program);
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
 };
-DisplaySearch FindDisplay(int argc, char** argv);
 
 } // namespace ulmero::toolkit::detail

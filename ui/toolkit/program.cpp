@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "ui/toolkit/accessibility/accessible.h"
@@ -25,31 +27,28 @@ QSize ScreenSize() {
     return screen == nullptr ? QSize() : screen->geometry().size();
 }
 
-// Without a display Qt aborts in QApplication's constructor, with a core dump: the program says so in one
-// line and ends with a failure status instead. Before that, the scale factors Qt cannot use are taken
-// out of the environment, each with a line of its own (scale_factor.h). Gives the connection to the
-// display found, to be held until Qt has its own.
-std::shared_ptr<void> RequireDisplay(int argc, char** argv) {
+// The program's name, as it begins the lines it says itself, once the scale factors are looked at.
+std::string_view StartingProgram(int argc, char** argv) {
     std::string_view program = argc > 0 && argv[0] != nullptr ? argv[0] : "";
     if (const auto slash = program.rfind('/'); slash != std::string_view::npos) {
         program.remove_prefix(slash + 1);
     }
+    program = program.empty() ? std::string_view("the program") : program;
     // A scale factor Qt cannot use is set aside first: it does not keep the program from starting.
-    detail::DropUnusableScaleFactors(program.empty() ? std::string_view("the program") : program);
-    detail::DisplaySearch search = detail::FindDisplay(argc, argv);
-    if (search.missing.empty()) {
-        return std::move(search.connection);
-    }
-    std::fprintf(stderr, "%s\n", search.missing.c_str());
-    search = {};
-    std::exit(1);
+    detail::DropUnusableScaleFactors(program);
+    return program;
 }
 
 } // namespace
 
+// Before Qt starts, the scale factors it cannot use are taken out of the environment, each with a line of
+// its own (scale_factor.h); while it starts, a missing display is said in one line, with status 1
+// (display.h).
 struct Application::Impl {
-    Impl(int& argc, char** argv) : display(RequireDisplay(argc, argv)), application(argc, argv) { display.reset(); }
-    std::shared_ptr<void> display; // first: looked for before Qt starts
+    Impl(int& argc, char** argv) : check(std::in_place, StartingProgram(argc, argv)), application(argc, argv) {
+        check.reset();
+    }
+    std::optional<detail::DisplayCheck> check; // first: made before Qt starts
     QApplication application;
 };
 

@@ -16,11 +16,9 @@
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QTextLayout>
-#include <QTimer>
 #include <QToolTip>
 #include <QTransform>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -61,95 +59,6 @@ void TopLevel::closeEvent(QCloseEvent* event) {
         closed_();
     }
     closing_ = false;
-}
-
-namespace {
-
-// How long a show waits, from the asking, for a window manager that said it would tell the frame and has
-// not: one that is busy answers within a fraction of a second (and maps no window meanwhile).
-constexpr auto kLongestShowWait = std::chrono::seconds(2);
-constexpr auto kAskAgainEvery = std::chrono::milliseconds(100);
-
-} // namespace
-
-TopLevel::~TopLevel() {
-    if (frameAsked_) {
-        x11::StopWatchingFrame(*frameAsked_);
-    }
-}
-
-void TopLevel::AskForFrame() {
-    frameAsked_ = x11::AskWindowManagerForFrame(*this);
-    if (frameAsked_) {
-        x11::WatchFrame(*frameAsked_, this, [this] { FrameKnownLate(); });
-    }
-}
-
-QMarginsF TopLevel::PredictedFrame() {
-    if (isVisible()) {
-        return {};
-    }
-    if (!predictedFrame_) {
-        const std::optional<QMarginsF> answer = frameAsked_ ? x11::FrameAnswer(*frameAsked_, *this) : std::nullopt;
-        answerLate_ = frameAsked_ && !answer;
-        predictedFrame_ = answer.value_or(QMarginsF{});
-    }
-    return *predictedFrame_;
-}
-
-void TopLevel::OnFrameKnownLate(std::function<void()> placeAgain) {
-    placeAgain_ = std::move(placeAgain);
-}
-
-void TopLevel::ShowWhenFramed(std::function<void()> show) {
-    PredictedFrame(); // settles whether the answer is late
-    if (answerLate_ && !isVisible()) {
-        if (const std::optional<QMarginsF> answer = x11::FrameAnswer(*frameAsked_, *this)) {
-            pendingShow_ = std::move(show);
-            FrameKnownLate(); // it came meanwhile, its event not yet handled
-            return;
-        }
-        const bool first = !pendingShow_;
-        pendingShow_ = std::move(show);
-        if (first) {
-            // A window manager in its first moments takes questions without answering them: the question
-            // is put again now and then, until the answer comes.
-            x11::AskAgain(*frameAsked_);
-            askingAgain_ = new QTimer(this);
-            QObject::connect(askingAgain_, &QTimer::timeout, this, [this] { x11::AskAgain(*frameAsked_); });
-            askingAgain_->start(kAskAgainEvery);
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(frameAsked_->when + kLongestShowWait -
-                                                                           std::chrono::steady_clock::now());
-            QTimer::singleShot(std::max(left, std::chrono::milliseconds(0)), this, [this] { ShowNow(); });
-        }
-        return;
-    }
-    pendingShow_ = std::move(show);
-    ShowNow();
-}
-
-void TopLevel::FrameKnownLate() {
-    if (!answerLate_ || isVisible()) {
-        return; // answered in time, or too late to matter: the window manager has placed the window
-    }
-    const std::optional<QMarginsF> answer = x11::FrameAnswer(*frameAsked_, *this);
-    if (!answer) {
-        return;
-    }
-    answerLate_ = false;
-    predictedFrame_ = *answer;
-    if (placeAgain_) {
-        placeAgain_();
-    }
-    ShowNow();
-}
-
-void TopLevel::ShowNow() {
-    answerLate_ = false; // from now on the window manager places the window
-    delete std::exchange(askingAgain_, nullptr);
-    if (auto show = std::exchange(pendingShow_, {})) {
-        show();
-    }
 }
 
 namespace {

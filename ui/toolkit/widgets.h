@@ -8,19 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMarginsF>
 #include <QPoint>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string_view>
 
 #include "ui/toolkit/design.h"
-#include "ui/toolkit/x11/x11.h"
 
 namespace ulmero::toolkit::detail {
 
@@ -40,46 +37,17 @@ class TopLevel final : public QWidget {
     void OnClose(std::function<void()> closed) { closed_ = std::move(closed); }
     // True while the close is being handled: the widget must outlive it.
     bool Closing() const { return closing_; }
-    ~TopLevel() override;
-
-    // Asks the window manager for the frame it will put around the window, once the window's flags are
-    // set; the answer is read when first needed.
-    void AskForFrame();
-    // Until the window is first shown, the frame the window manager will put around it (none where it
-    // cannot tell, or has not told by the time the answer is first needed); none once it is shown, when
-    // Qt's frame geometry holds the real frame.
-    QMarginsF PredictedFrame();
     // Whether screen readers read out all its texts as it opens: it is a dialog to them.
     void SetReadOnOpening(bool read) { readOnOpening_ = read; }
     bool ReadOnOpening() const { return readOnOpening_; }
-
-    // Where the window manager had not answered by the time the frame was first needed, `placeAgain` runs
-    // once it answers while the window is not yet shown: PredictedFrame() then gives the frame it told.
-    void OnFrameKnownLate(std::function<void()> placeAgain);
-    // Runs `show` now; or, while the window manager has not yet told the frame it was asked for, once it
-    // tells (after `placeAgain`), and at the latest a little while after the asking. The window manager
-    // handles its requests in turn, so it would answer before it could map the window anyway: the window
-    // shows no later for that, and shows where it belongs.
-    void ShowWhenFramed(std::function<void()> show);
-    // Whether a show is waiting for the window manager's answer.
-    bool ShowPending() const { return static_cast<bool>(pendingShow_); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void FrameKnownLate();
-    void ShowNow();
-
     std::function<void()> closed_;
     bool closing_ = false;
     bool readOnOpening_ = false;
-    std::optional<x11::FrameAsked> frameAsked_;
-    std::optional<QMarginsF> predictedFrame_;
-    bool answerLate_ = false; // the frame was needed before the window manager told it
-    std::function<void()> placeAgain_;
-    std::function<void()> pendingShow_;
-    QTimer* askingAgain_ = nullptr; // while a show waits
 };
 
 // A single-line text field. Its text keeps the whole inside of the style's frame: a style may pad the

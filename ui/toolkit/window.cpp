@@ -19,7 +19,9 @@
 #include "ui/toolkit/colours/binder.h"
 #include "ui/toolkit/colours/contrast.h"
 #include "ui/toolkit/pictures/pictures.h"
+#include "ui/toolkit/program.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/toolkit/x11/x11.h"
 
 namespace ulmero::toolkit {
 
@@ -93,7 +95,7 @@ void Menu::AddEntry(ControlName name, std::string_view caption, std::function<vo
 }
 
 Window::Window(const WindowDesign& design)
-    : window_(std::make_unique<detail::TopLevel>()), client_(new detail::ClientArea),
+    : window_(std::make_unique<detail::TopLevel>()), frame_(nullptr), client_(new detail::ClientArea),
       clientWidth_(Pixels(design.clientWidth)), clientHeight_(Pixels(design.clientHeight)),
       background_(design.background) {
     window_->SetReadOnOpening(design.readOnOpening);
@@ -112,7 +114,7 @@ Window::Window(const WindowDesign& design)
         frame |= Qt::WindowMaximizeButtonHint;
     }
     window_->setWindowFlags(frame);
-    window_->AskForFrame(); // answered while the controls are added
+    frame_ = new x11::Frame(*window_); // asks for the frame, answered while the controls are added
     colours_ = new detail::ColourBinder(window_.get());
     colours_->Bind(window_.get(), QPalette::Window, design.background);
 
@@ -344,34 +346,37 @@ void Window::SetLanguage(ControlName control, std::string_view language) {
 // Until the window is first shown Qt knows no frame: the frame that the window manager said it will put
 // around the window is added, and the window's own position is that of its client area.
 double Window::Left() const {
-    return (window_->frameGeometry().x() - window_->PredictedFrame().left()) * double{kTwipsPerPixel};
+    return (window_->frameGeometry().x() - frame_->Predicted().left()) * double{kTwipsPerPixel};
 }
 double Window::Top() const {
-    return (window_->frameGeometry().y() - window_->PredictedFrame().top()) * double{kTwipsPerPixel};
+    return (window_->frameGeometry().y() - frame_->Predicted().top()) * double{kTwipsPerPixel};
 }
 double Window::Width() const {
-    const QMarginsF frame = window_->PredictedFrame();
+    const QMarginsF frame = frame_->Predicted();
     return (window_->frameGeometry().width() + frame.left() + frame.right()) * double{kTwipsPerPixel};
 }
 double Window::Height() const {
-    const QMarginsF frame = window_->PredictedFrame();
+    const QMarginsF frame = frame_->Predicted();
     return (window_->frameGeometry().height() + frame.top() + frame.bottom()) * double{kTwipsPerPixel};
 }
 
 // A window's position is that of its frame.
 void Window::SetLeft(float twips) {
-    window_->move(Pixels(twips + window_->PredictedFrame().left() * kTwipsPerPixel), window_->pos().y());
+    window_->move(Pixels(twips + frame_->Predicted().left() * kTwipsPerPixel), window_->pos().y());
 }
 void Window::SetTop(float twips) {
-    window_->move(window_->pos().x(), Pixels(twips + window_->PredictedFrame().top() * kTwipsPerPixel));
+    window_->move(window_->pos().x(), Pixels(twips + frame_->Predicted().top() * kTwipsPerPixel));
 }
 
-void Window::OnFrameKnownLate(std::function<void()> placeAgain) {
-    window_->OnFrameKnownLate(std::move(placeAgain));
+void Window::CentreOnScreen() {
+    frame_->Place([this] {
+        SetLeft(static_cast<float>(ScreenWidth() / 2 - Width() / 2));
+        SetTop(static_cast<float>(ScreenHeight() / 2 - Height() / 2));
+    });
 }
 
 void Window::Show() {
-    window_->ShowWhenFramed([window = window_.get()] {
+    frame_->Show([window = window_.get()] {
         window->show();
         window->raise();
         window->activateWindow();
@@ -379,11 +384,11 @@ void Window::Show() {
 }
 
 void Window::ShowMaximised() {
-    window_->ShowWhenFramed([window = window_.get()] { window->showMaximized(); });
+    frame_->Show([window = window_.get()] { window->showMaximized(); });
 }
 
 bool Window::IsShown() const {
-    return window_->isVisible() || window_->ShowPending();
+    return window_->isVisible() || frame_->ShowPending();
 }
 
 void Window::Close() {

@@ -24,6 +24,9 @@ class Announcer;
 class ColourBinder;
 class TopLevel;
 } // namespace detail
+namespace x11 {
+class Frame;
+} // namespace x11
 
 // A menu of a window's menu bar, or a submenu of one. "&" in a caption marks the access key; no entry has
 // a shortcut key or a check mark. Menus and entries are named by their role name alone ("Erase", also
@@ -111,10 +114,11 @@ class Window {
     void SetLeft(float twips);
     void SetTop(float twips);
 
-    // Runs `placeAgain` if the window manager tells the frame only after the edges were first read or
-    // set, and before the window is shown: then the outer edges and size read and set in it include the
-    // frame it told. A window being shown waits for that answer (Show).
-    void OnFrameKnownLate(std::function<void()> placeAgain);
+    // Centres the window, made but not yet shown, on the screen, its frame included. Nothing is clamped:
+    // on a screen smaller than the window an edge is negative, and stays so. Should the window manager
+    // tell the frame only after this, the window is centred again, with it, before it shows (Show waits
+    // for that answer).
+    void CentreOnScreen();
 
     // Shows the window in its normal state and brings it to the front; a window that is shown already
     // keeps its place and size. Where the window manager has been asked for the frame and has not yet
@@ -142,6 +146,7 @@ class Window {
     void KeepClientSize();
 
     std::unique_ptr<detail::TopLevel> window_;
+    x11::Frame* frame_; // the window's child
     QWidget* client_;
     detail::ColourBinder* colours_ = nullptr;
     detail::Announcer* announcer_ = nullptr; // made with the first result field

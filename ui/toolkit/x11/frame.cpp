@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/toolkit/x11/x11.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -15,7 +15,6 @@
 #include <optional>
 #include <span>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 #include <xcb/xcb.h>
 
@@ -24,9 +23,13 @@ namespace ulmero::toolkit::x11 {
 namespace {
 
 // A window manager that offers to tell the frame answers almost at once; one that offers and does not
-// answer delays the window by no more than this, counted from the asking.
+// answer delays the first reading of the window's edges by no more than this, counted from the asking.
 constexpr auto kLongestWait = std::chrono::milliseconds(100);
 constexpr auto kPollInterval = std::chrono::microseconds(200);
+// How long a show waits, from the asking, for a window manager that said it would tell the frame and has
+// not: one that is busy answers within a fraction of a second (and maps no window meanwhile).
+constexpr auto kLongestShowWait = std::chrono::seconds(2);
+constexpr auto kAskAgainEvery = std::chrono::milliseconds(100);
 
 // A reply or an error of the X server, freed when it goes.
 template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -99,7 +102,7 @@ struct Values {
     }
 };
 
-Values Answer(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
+Values ReadProperty(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
     xcb_generic_error_t* error = nullptr;
     Values values{Own(xcb_get_property_reply(connection, cookie, &error))};
     std::free(error); // a window that has gone has no properties
@@ -111,14 +114,14 @@ Values Answer(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
 bool OffersToTellFrames(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
     const auto checkCookie = AskProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
     const auto supportedCookie = AskProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, 1024);
-    const Values check = Answer(connection, checkCookie);
-    const Values supported = Answer(connection, supportedCookie);
+    const Values check = ReadProperty(connection, checkCookie);
+    const Values supported = ReadProperty(connection, supportedCookie);
     if (check.Get().size() != 1) {
         return false;
     }
     const xcb_window_t checkWindow = check.Get()[0];
     const Values itself =
-        Answer(connection, AskProperty(connection, checkWindow, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1));
+        ReadProperty(connection, AskProperty(connection, checkWindow, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1));
     if (itself.Get().size() != 1 || itself.Get()[0] != checkWindow) {
         return false; // what is left of a window manager that has ended
     }
@@ -137,31 +140,30 @@ xcb_connection_t* Connection() {
 
 } // namespace
 
-std::optional<FrameAsked> AskWindowManagerForFrame(QWidget& window) {
+Frame::Frame(QWidget& window) : QObject(&window), window_(window) {
     // Not on X11: Wayland places windows itself, and the offscreen platform (which may speak to an X
     // server of its own) has no frames.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return std::nullopt;
+        return;
     }
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {
-        return std::nullopt;
+        return;
     }
     const std::optional<Atoms> atoms = KnownAtoms(connection);
     const std::optional<xcb_window_t> root = Root(connection);
     if (!atoms || !root || !OffersToTellFrames(connection, *root, *atoms)) {
-        return std::nullopt;
+        return;
     }
-
     // The window manager reckons the frame from the window's own hints, which Qt sets as it makes the
     // native window.
-    const FrameAsked asked{static_cast<xcb_window_t>(window.winId()), *root, atoms->requestFrameExtents,
-                           atoms->frameExtents, std::chrono::steady_clock::now()};
-    AskAgain(asked);
-    return asked;
+    asked_ = Asked{static_cast<xcb_window_t>(window.winId()), *root, atoms->requestFrameExtents, atoms->frameExtents,
+                   std::chrono::steady_clock::now()};
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    Ask();
 }
 
-void AskAgain(const FrameAsked& asked) {
+void Frame::Ask() const {
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {
         return;
@@ -169,14 +171,15 @@ void AskAgain(const FrameAsked& asked) {
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = asked.window;
-    request.type = asked.request;
-    xcb_send_event(connection, 0, asked.root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    request.window = asked_->window;
+    request.type = asked_->request;
+    xcb_send_event(connection, 0, asked_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
 }
 
-std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& window) {
+std::optional<QMarginsF> Frame::Answer() const {
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {
         return std::nullopt;
@@ -189,13 +192,13 @@ std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& win
     // reads every event of the connection as it arrives, into Qt's queue, which only the event loop
     // empties; running the event loop here would handle the user's input, timers and paints in the middle
     // of making a window. So the property is read again until it is set or the wait is over; after that,
-    // the answer's event is watched for from the event loop (WatchFrame) instead.
-    const auto giveUp = asked.when + kLongestWait;
+    // the answer's event is watched for from the event loop (nativeEventFilter) instead.
+    const auto giveUp = asked_->when + kLongestWait;
     for (;;) {
         const Values extents =
-            Answer(connection, AskProperty(connection, asked.window, asked.property, XCB_ATOM_CARDINAL, 4));
+            ReadProperty(connection, AskProperty(connection, asked_->window, asked_->property, XCB_ATOM_CARDINAL, 4));
         if (const auto sides = extents.Get(); sides.size() == 4) {
-            const qreal ratio = window.devicePixelRatioF();
+            const qreal ratio = window_.devicePixelRatioF();
             return QMarginsF(sides[0] / ratio, sides[2] / ratio, sides[1] / ratio, sides[3] / ratio);
         }
         if (std::chrono::steady_clock::now() >= giveUp) {
@@ -205,79 +208,99 @@ std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& win
     }
 }
 
-namespace {
-
-// The events of the X server that concern asked windows, seen as Qt receives them and before it handles
-// them.
-class FrameWatcher final : public QAbstractNativeEventFilter {
-  public:
-    struct Watched {
-        std::uint32_t property;
-        QPointer<QObject> context;
-        std::function<void()> answered;
-        bool framed = false; // in the window manager's frame: from now on its events say where the window is
-    };
-
-    static FrameWatcher& Instance() {
-        static FrameWatcher* watcher = [] {
-            auto* created = new FrameWatcher; // the program's one application keeps it to its end
-            QCoreApplication::instance()->installNativeEventFilter(created);
-            return created;
-        }();
-        return *watcher;
+QMarginsF Frame::Predicted() {
+    if (window_.isVisible()) {
+        return {};
     }
-
-    void Watch(std::uint32_t window, Watched watched) { watched_.insert_or_assign(window, std::move(watched)); }
-    void Stop(std::uint32_t window) { watched_.erase(window); }
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
-        if (watched_.empty() || eventType != "xcb_generic_event_t") {
-            return false;
-        }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        const bool synthetic = (event->response_type & 0x80) != 0;
-        switch (event->response_type & 0x7f) {
-        case XCB_CONFIGURE_NOTIFY: {
-            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
-            const auto watched = watched_.find(configure->window);
-            return synthetic && watched != watched_.end() && !watched->second.framed;
-        }
-        case XCB_REPARENT_NOTIFY: {
-            const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
-            if (const auto watched = watched_.find(reparent->window); watched != watched_.end()) {
-                watched->second.framed = true;
-            }
-            return false;
-        }
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            const auto watched = watched_.find(property->window);
-            if (watched != watched_.end() && property->atom == watched->second.property &&
-                property->state == XCB_PROPERTY_NEW_VALUE && watched->second.answered) {
-                // Run once Qt has handled the events at hand, not in the middle of them.
-                if (QObject* context = watched->second.context) {
-                    QTimer::singleShot(0, context, std::exchange(watched->second.answered, {}));
-                }
-            }
-            return false;
-        }
-        default:
-            return false;
-        }
+    if (!predicted_) {
+        const std::optional<QMarginsF> answer = asked_ ? Answer() : std::nullopt;
+        late_ = asked_ && !answer;
+        predicted_ = answer.value_or(QMarginsF{});
     }
-
-  private:
-    std::unordered_map<std::uint32_t, Watched> watched_;
-};
-
-} // namespace
-
-void WatchFrame(const FrameAsked& asked, QObject* context, std::function<void()> answered) {
-    FrameWatcher::Instance().Watch(asked.window, {asked.property, context, std::move(answered)});
+    return *predicted_;
 }
 
-void StopWatchingFrame(const FrameAsked& asked) {
-    FrameWatcher::Instance().Stop(asked.window);
+void Frame::Place(std::function<void()> place) {
+    place();
+    placeAgain_ = std::move(place);
+}
+
+void Frame::Show(std::function<void()> show) {
+    Predicted(); // settles whether the answer is late
+    if (late_ && !window_.isVisible()) {
+        if (Answer()) {
+            pendingShow_ = std::move(show);
+            AnsweredLate(); // it came meanwhile, its event not yet handled
+            return;
+        }
+        const bool first = !pendingShow_;
+        pendingShow_ = std::move(show);
+        if (first) {
+            // A window manager in its first moments takes questions without answering them: the question
+            // is put again now and then, until the answer comes.
+            Ask();
+            askingAgain_ = new QTimer(this);
+            QObject::connect(askingAgain_, &QTimer::timeout, this, [this] { Ask(); });
+            askingAgain_->start(kAskAgainEvery);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(asked_->when + kLongestShowWait -
+                                                                           std::chrono::steady_clock::now());
+            QTimer::singleShot(std::max(left, std::chrono::milliseconds(0)), this, [this] { ShowNow(); });
+        }
+        return;
+    }
+    pendingShow_ = std::move(show);
+    ShowNow();
+}
+
+void Frame::AnsweredLate() {
+    if (!late_ || window_.isVisible()) {
+        return; // answered in time, or too late to matter: the window manager has placed the window
+    }
+    const std::optional<QMarginsF> answer = Answer();
+    if (!answer) {
+        return;
+    }
+    late_ = false;
+    predicted_ = *answer;
+    if (placeAgain_) {
+        placeAgain_();
+    }
+    ShowNow();
+}
+
+void Frame::ShowNow() {
+    late_ = false; // from now on the window manager places the window
+    delete std::exchange(askingAgain_, nullptr);
+    if (auto show = std::exchange(pendingShow_, {})) {
+        show();
+    }
+}
+
+bool Frame::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const bool synthetic = (event->response_type & 0x80) != 0;
+    switch (event->response_type & 0x7f) {
+    case XCB_CONFIGURE_NOTIFY:
+        return synthetic && !framed_ &&
+               reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == asked_->window;
+    case XCB_REPARENT_NOTIFY:
+        framed_ = framed_ || reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == asked_->window;
+        return false;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (property->window == asked_->window && property->atom == asked_->property &&
+            property->state == XCB_PROPERTY_NEW_VALUE) {
+            // Taken once Qt has handled the events at hand, not in the middle of them.
+            QTimer::singleShot(0, this, [this] { AnsweredLate(); });
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace ulmero::toolkit::x11

@@ -1,26 +1,29 @@
 // SPDX-License-Identifier: MIT
-// A build without libxcb: nothing is asked of an X server beside what Qt asks itself.
+// A build without libxcb: nothing is asked of an X server beside what Qt asks itself. No frame is known
+// before a window shows, so it is placed once and shown at once.
 #include "ui/toolkit/x11/x11.h"
+
+#include <QWidget>
+#include <utility>
 
 namespace ulmero::toolkit::x11 {
 
-std::optional<std::shared_ptr<void>> Connect(const std::string& /*display*/) {
-    return std::nullopt;
+Frame::Frame(QWidget& window) : QObject(&window), window_(window) {}
+
+QMarginsF Frame::Predicted() {
+    return {};
 }
 
-std::optional<FrameAsked> AskWindowManagerForFrame(QWidget& /*window*/) {
-    return std::nullopt;
+void Frame::Place(std::function<void()> place) {
+    place();
 }
 
-// Nothing is ever asked, so there is nothing to ask again, to answer or to watch.
-void AskAgain(const FrameAsked& /*asked*/) {}
-
-std::optional<QMarginsF> FrameAnswer(const FrameAsked& /*asked*/, const QWidget& /*window*/) {
-    return std::nullopt;
+void Frame::Show(std::function<void()> show) {
+    show();
 }
 
-void WatchFrame(const FrameAsked& /*asked*/, QObject* /*context*/, std::function<void()> /*answered*/) {}
-
-void StopWatchingFrame(const FrameAsked& /*asked*/) {}
+bool Frame::nativeEventFilter(const QByteArray& /*eventType*/, void* /*message*/, qintptr* /*result*/) {
+    return false;
+}
 
 } // namespace ulmero::toolkit::x11

@@ -1,65 +1,88 @@
 // SPDX-License-Identifier: MIT
-// Inside the toolkit: what it asks of the X server itself, beyond what Qt asks: whether there is one to
-// connect to, before Qt starts, and the frame a window manager will put around a window, over Qt's own
-// connection, before the window is shown. Over libxcb (frame.cpp, connection.cpp) where the build has
-// it; elsewhere none.cpp, which asks nothing: no X server is looked for before Qt starts, and no
-// window's frame is known before it shows.
+// Inside the toolkit: what it asks of the X server itself, beyond what Qt asks: the frame a window
+// manager will put around a top-level window, over Qt's own connection to the X server, before the
+// window is first shown, so that the window is placed with its frame. Over libxcb (frame.cpp) where the
+// build has it; elsewhere none.cpp, which asks nothing: no window's frame is known before it shows.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMarginsF>
 #include <QObject>
-#include <QWidget>
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <string>
+
+class QTimer;
+class QWidget;
 
 namespace ulmero::toolkit::x11 {
 
-// Connects to the X server at `display` (as DISPLAY names it): the connection, open until its last
-// holder lets it go, or null where the server cannot be reached. None where the build has no libxcb to
-// connect with: then nothing can tell.
-std::optional<std::shared_ptr<void>> Connect(const std::string& display);
+// The frame of a top-level window, and the window's first placing and showing, which wait for it. Made
+// once the window's flags are set, as the window's child: the question goes to the window manager then,
+// and the answer comes while the window is filled. Nothing is asked where no window manager can say: on
+// another platform than X11, with no window manager, or with one that does not offer to tell. Asking
+// makes the window's native window: from then on its position is that of its client area.
+class Frame final : public QObject, public QAbstractNativeEventFilter {
+  public:
+    explicit Frame(QWidget& window);
 
-// A question put to the window manager about the frame of a window, not yet answered.
-struct FrameAsked {
-    std::uint32_t window;   // the native window, on the X server
-    std::uint32_t root;     // its screen's root window, where the question goes
-    std::uint32_t request;  // the question
-    std::uint32_t property; // where the answer comes
-    std::chrono::steady_clock::time_point when;
+    // Until the window is first shown, the frame the window manager will put around it: its answer,
+    // waited for a short, bounded time from the asking when first needed; none if it has not answered by
+    // then, or where nothing was asked. None once the window is shown: Qt's frame geometry then holds
+    // the real frame.
+    QMarginsF Predicted();
+    // Runs `place`, which reads and sets the window's outer edges, now; and once more should the window
+    // manager tell the frame only after that, while the window is not yet shown: Predicted() then gives
+    // the frame it told.
+    void Place(std::function<void()> place);
+    // Runs `show` now; or, while the window manager has not yet told the frame it was asked for, once it
+    // tells (after the window is placed again), and at the latest two seconds after the asking. The
+    // window manager handles its requests in turn, so it would answer before it could map the window
+    // anyway: the window shows no later for that, and shows where it belongs.
+    void Show(std::function<void()> show);
+    // Whether a show is waiting for the answer.
+    bool ShowPending() const { return static_cast<bool>(pendingShow_); }
+
+    // What the window manager sends the window until it takes it into its frame (as it maps it):
+    // - It may answer the question with a ConfigureNotify event of its own making, as it answers a
+    //   request it does not grant: openbox puts the window where it would sit in a frame at the screen's
+    //   top-left corner, at the size its native window had when asked (Qt's first size of a window). Qt
+    //   would take that for the window's place and size, and a hidden window would keep them: it would
+    //   show there, at that size, and the window manager would place it itself, since its position would
+    //   no longer be the program's. Such events are dropped: until the window manager frames the window,
+    //   it is where the program put it.
+    // - When the answer comes (its _NET_FRAME_EXTENTS property is set), a late answer is taken, from the
+    //   event loop.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+  private:
+    // The question put to the window manager.
+    struct Asked {
+        std::uint32_t window;   // the native window, on the X server
+        std::uint32_t root;     // its screen's root window, where the question goes
+        std::uint32_t request;  // the question
+        std::uint32_t property; // where the answer comes
+        std::chrono::steady_clock::time_point when;
+    };
+
+    // Puts the question (again): a window manager that is starting takes the questions of its first
+    // moments without answering them.
+    void Ask() const;
+    // The answer, in logical pixels, waited for only a short, bounded time from the asking; none if it has
+    // not come by then. Once that time is past, it is looked for once, without waiting.
+    std::optional<QMarginsF> Answer() const;
+    void AnsweredLate();
+    void ShowNow();
+
+    QWidget& window_;
+    std::optional<Asked> asked_;
+    std::optional<QMarginsF> predicted_;
+    bool late_ = false;   // the frame was needed before the window manager told it
+    bool framed_ = false; // in the window manager's frame: from now on its events say where the window is
+    std::function<void()> placeAgain_;
+    std::function<void()> pendingShow_;
+    QTimer* askingAgain_ = nullptr; // while a show waits
 };
-
-// Asks the window manager for the frame, title bar included, that it will put around the top-level
-// window once it is shown in its normal state; to be asked before the window is first mapped, once its
-// flags are set. Nothing is asked where no window manager can say: on another platform than X11, with
-// no window manager, or with one that does not offer to tell. Asking makes the window's native window
-// if it has none yet: from then on its position is that of its client area.
-std::optional<FrameAsked> AskWindowManagerForFrame(QWidget& window);
-
-// Puts the question once more, as it was put. A window manager that is starting takes the questions
-// of its first moments without answering them.
-void AskAgain(const FrameAsked& asked);
-
-// The answer, in logical pixels: the window manager answers while the window is being filled, and is
-// waited for only for a short, bounded time from the asking; none if it has not answered by then. Once
-// that time is past, the answer is looked for once, without waiting.
-std::optional<QMarginsF> FrameAnswer(const FrameAsked& asked, const QWidget& window);
-
-// Watches what the window manager sends the asked window until it takes the window into its frame (as it
-// maps it):
-// - A window manager may answer the question with a ConfigureNotify event of its own making, as it
-//   answers a request it does not grant: openbox puts the window where it would sit in a frame at the
-//   screen's top-left corner, at the size its native window had when asked (Qt's first size of a
-//   window). Qt would take that for the window's place and size, and a hidden window would keep
-//   them: it would show there, at that size, and the window manager would place it itself, since its
-//   position would no longer be the program's. Such events are dropped: until the window manager frames
-//   the window, it is where the program put it.
-// - When the answer comes (its _NET_FRAME_EXTENTS property is set), `answered` runs once, from the event
-//   loop, unless `context` is gone by then.
-void WatchFrame(const FrameAsked& asked, QObject* context, std::function<void()> answered);
-void StopWatchingFrame(const FrameAsked& asked);
 
 } // namespace ulmero::toolkit::x11
