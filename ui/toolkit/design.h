@@ -131,8 +131,8 @@ struct WindowDesign {
 // What a field shows of its text where the whole text does not fit it, while it does not have the
 // focus: a text to show in its place, or none, where the field cuts its text off at its right edge with
 // a mark. `fits` says whether a UTF-8 text fits the field in its own font; a text given that does not
-// fit shows in a smaller font, the largest that holds it (or cut off, where that would be too small to
-// read). The field's tooltip then shows the whole text.
+// fit shows in a smaller font, the largest that holds it (where that would be too small to read, the
+// field cuts its text off as for none). The field's tooltip then shows the whole text.
 using ShownText = std::optional<std::string> (*)(std::string_view text,
                                                  const std::function<bool(std::string_view)>& fits);
 
