@@ -234,13 +234,18 @@ bool ReadUnbrokenDecimalNumber(std::string_view text, std::size_t start, double&
     return true;
 }
 
-// An exponent as the result styles write it: its letter, a sign and at least two digits ("E+07",
-// "E-324").
-void AppendExponent(std::string& text, char letter, long exponent) {
-    text += letter;
-    text += exponent < 0 ? '-' : '+';
-    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    text.append(digits.size() < 2 ? 2 - digits.size() : 0, '0').append(digits);
+// Writes an exponent at `out` as the result styles write it, and returns its end: the letter, a sign
+// and at least two digits ("E+07", "E-324"), 22 characters at most.
+char* WriteExponent(char* out, char letter, long exponent) {
+    *out++ = letter;
+    *out++ = exponent < 0 ? '-' : '+';
+    const unsigned long magnitude = exponent < 0 ? 0UL - static_cast<unsigned long>(exponent) : exponent;
+    if (magnitude >= 100) {
+        return std::to_chars(out, out + 20, magnitude).ptr;
+    }
+    *out++ = static_cast<char>('0' + magnitude / 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
 }
 
 std::string Write(double value, int digits, bool padded, std::string_view separator) {
@@ -254,26 +259,35 @@ std::string Write(double value, int digits, bool padded, std::string_view separa
         }
         return std::string(lead ? " " : "") + (value < 0 ? "-Infinity" : "Infinity");
     }
-    // std::to_chars writes at most 24 characters here ("-1.23456789012345e-308"), its exponent, where
-    // it writes one, at the end ("e+07", "e-324"); the mantissa is taken from it as it is, with the
-    // separator in the place of its point.
+    // The text is put together in place and copied into the string once: this runs for every
+    // conversion. std::to_chars writes at most 24 characters here ("-1.23456789012345e-308").
     char text[1 + 24];
     text[0] = ' ';
     char* const first = text + (lead ? 1 : 0);
     char* const last = std::to_chars(first, std::end(text), value, std::chars_format::general, digits).ptr;
-    char* const exponent = std::find(first, last, 'e');
-    char* const point = std::find(first, exponent, '.');
+    // An exponent, when there is one, ends the text with two or three digits ("e+07", "e-324"): written
+    // over as the result styles write theirs, in as many characters.
+    const std::ptrdiff_t length = last - first;
+    for (std::ptrdiff_t e : {length - 4, length - 5}) {
+        if (e > 0 && first[e] == 'e') {
+            const long magnitude = e == length - 4
+                                       ? (first[e + 2] - '0') * 10 + (first[e + 3] - '0')
+                                       : (first[e + 2] - '0') * 100 + (first[e + 3] - '0') * 10 + (first[e + 4] - '0');
+            WriteExponent(first + e, 'E', first[e + 1] == '-' ? -magnitude : magnitude);
+        }
+    }
+    char* const point = std::find(first, last, '.');
+    if (point == last || separator == ".") {
+        return std::string(text, last);
+    }
+    if (separator.size() == 1) {
+        *point = separator[0];
+        return std::string(text, last);
+    }
+    // A separator of several bytes (a character beyond ASCII), or of none: written around it.
     std::string written;
-    written.reserve(static_cast<std::size_t>(last - text) + separator.size() + 1); // once, room for "E-324"
-    written.append(text, point);
-    if (point != exponent) {
-        written.append(separator).append(point + 1, exponent);
-    }
-    if (exponent != last) {
-        int decimal = 0;
-        std::from_chars(exponent + (exponent[1] == '+' ? 2 : 1), last, decimal);
-        AppendExponent(written, 'E', decimal);
-    }
+    written.reserve(static_cast<std::size_t>(last - text) - 1 + separator.size());
+    written.append(text, point).append(separator).append(point + 1, last);
     return written;
 }
 
@@ -488,8 +502,9 @@ std::string InExponentForm(const Parts& parts, std::string_view wholeSeparator,
     }
     const std::size_t last = digits.find_last_not_of('0');
     const long decimal = static_cast<long>(parts.integer.size()) - 1 - static_cast<long>(first) + *exponent;
-    std::string after;
-    AppendExponent(after, parts.exponent.empty() ? 'E' : parts.exponent[0], decimal);
+    char written[22];
+    const char letter = parts.exponent.empty() ? 'E' : parts.exponent[0];
+    const std::string after(written, WriteExponent(written, letter, decimal));
 
     const std::string_view significant = std::string_view(digits).substr(first, last - first + 1);
     const std::string head = std::string(parts.lead) + significant[0];
