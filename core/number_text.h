@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// How Ulmero reads a number from the text of a field and writes a result back as text.
+// How Ulmero reads a number from the text of a field, writes a result back as text, and shortens a
+// result for a field too narrow for it.
 //
 // Everything here is pure and locale-free: the only outside value is the decimal separator, which the
 // caller passes in (RegionalDecimalSeparator() reads the user's one).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,5 +67,39 @@ std::string LocaleDouble(double value, std::string_view decimalSeparator);
 // when the name they give, or LOCPATH, has changed since the last call. Safe to call from any thread
 // while no thread changes the environment.
 std::string RegionalDecimalSeparator();
+
+// What a result field shows of a number that is wider than the field: never a number of another
+// magnitude. `fits` says whether a UTF-8 text fits the field.
+//
+// A field that shows a text from its start and cuts it off at its right edge turns 6.21369984302873E-05
+// into "6.21369984302" and 22039999620841.5 into "220399996208": numbers a hundred thousand times too
+// large and a hundred times too small. Instead, where the whole text does not fit:
+//
+// 1. The mantissa's last digits give way, marked "…", and the exponent stays in sight:
+//        "6.21369984302873E-05"  -> "6.213699…E-05"
+//        " 31.750063500127"      -> " 31.75006…"
+//        "0.000123456789012345"  -> "0.0001234…"
+//    At least one digit after the separator stays, so that the mark never stands where digits before
+//    the separator could be missing, and at least one significant digit ("0.000…" would read as nought).
+// 2. Where that would take digits before the separator, the same value with an exponent written as the
+//    result styles write theirs, its mantissa shortened as in 1:
+//        "22039999620841.5"      -> "2.20399…E+13"
+//        " 393699994878388"      -> " 3.93699…E+14"
+//        " 100000000000000"      -> " 1E+14"       (trailing zeros are exact: nothing is left out)
+//    Only the digits move: nothing is rounded. A whole number has no separator of its own to write the
+//    mantissa with; it takes `separator`, the regional one, so that "3,93699…E+14" cannot read as
+//    thousands in a locale whose separator is ",".
+// 3. Where even that does not fit (never in the layout's fields), the whole text, which the field shows
+//    in a smaller font.
+//
+// The text itself where it fits. A number here is what the result styles write, with any separator of
+// one character: a leading space or sign, digits, a separator and digits, an exponent ("E-05",
+// "e+300"); also with no digit after the separator, as a person editing the field may leave it
+// ("22039999620841."). For any other text ("Infinity", "NaN", words typed into the field) that does not
+// fit, none: the field cuts it off at its right edge with a mark.
+std::optional<std::string> NumberAsShown(std::string_view text, const std::function<bool(std::string_view)>& fits,
+                                         std::string_view separator);
+
+inline constexpr std::string_view kLeftOut = "\u2026"; // "…", where NumberAsShown leaves digits out
 
 } // namespace ulmero

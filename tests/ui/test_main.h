@@ -10,10 +10,14 @@
 #include "ui/toolkit/program.h"
 
 // The results are checked with "." for a decimal separator, whatever the locale of the caller: under CTest
-// and run by hand alike, LC_ALL is set before anything reads it.
-#define ULMERO_TEST_MAIN(TestObject)                                                                                   \
+// and run by hand alike, LC_ALL is set before anything reads it. A test of the regional separator keeps the
+// caller's (ULMERO_TEST_MAIN_IN_CALLERS_LOCALE).
+#define ULMERO_TEST_MAIN(TestObject) ULMERO_TEST_MAIN_AFTER(TestObject, qputenv("LC_ALL", "C.UTF-8"))
+#define ULMERO_TEST_MAIN_IN_CALLERS_LOCALE(TestObject) ULMERO_TEST_MAIN_AFTER(TestObject, )
+
+#define ULMERO_TEST_MAIN_AFTER(TestObject, prepare)                                                                    \
     int main(int argc, char* argv[]) {                                                                                 \
-        qputenv("LC_ALL", "C.UTF-8");                                                                                  \
+        prepare;                                                                                                       \
         ulmero::toolkit::Application application(argc, argv, ULMERO_APP_ID, ulmero::forms::kFontStandIns);             \
         QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         QTEST_DISABLE_KEYPAD_NAVIGATION                                                                                \

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/conversions.h"
+#include "core/number_text.h"
 #include "ui/forms/fonts.h"
 #include "ui/languages/languages.h"
 #include "ui/languages/tables.h"
@@ -346,6 +349,12 @@ constexpr Look LookOf(ControlName control, Column column, int top) {
     return look;
 }
 
+// A result too wide for its field shows shortened, never as a number of another magnitude; a whole
+// number's exponent form takes the separator the results are written with.
+std::optional<std::string> ResultAsShown(std::string_view text, const std::function<bool(std::string_view)>& fits) {
+    return NumberAsShown(text, fits, RegionalDecimalSeparator());
+}
+
 } // namespace
 
 Form1::Form1() : window_(kForm1) {
@@ -374,7 +383,8 @@ Form1::Form1() : window_(kForm1) {
                               .text = result.text,
                               .accessibleName = naming.name,
                               .result = true,
-                              .unit = naming.unit});
+                              .unit = naming.unit,
+                              .shown = ResultAsShown});
     }
     for (const EraseRow& row : kEraseButtons) {
         const Look look = LookOf(row.button, Column::EraseButton, row.top);

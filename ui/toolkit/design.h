@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -127,6 +128,14 @@ struct WindowDesign {
     std::string_view language = "en";
 };
 
+// What a field shows of its text where the whole text does not fit it, while it does not have the
+// focus: a text to show in its place, or none, where the field cuts its text off at its right edge with
+// a mark. `fits` says whether a UTF-8 text fits the field in its own font; a text given that does not
+// fit shows in a smaller font, the largest that holds it (where that would be too small to read, the
+// field cuts its text off as for none). The field's tooltip then shows the whole text.
+using ShownText = std::optional<std::string> (*)(std::string_view text,
+                                                 const std::function<bool(std::string_view)>& fits);
+
 // A single-line text field with the ordinary border, editable, unlimited, its text aligned left, in the
 // window's font.
 struct TextFieldDesign {
@@ -137,12 +146,14 @@ struct TextFieldDesign {
     // What screen readers call the field; none: the label that is its buddy names it (Window::SetBuddy).
     std::string_view accessibleName = {};
     // A field the program writes results into: screen readers hear each text the program writes into it,
-    // wherever the focus is; and while the field does not have the focus, a number wider than the field
-    // shows shortened, never as a number of another magnitude.
+    // wherever the focus is.
     bool result = false;
     // What screen readers hear after each result, as written here: its unit. " 31.750063500127" with
     // "centimeters" is heard "31.750063500127 centimeters"; none, the number alone.
     std::string_view unit = {};
+    // What shows of a text wider than the field (ShownText); none: the field shows it as a line edit
+    // does, from its start, cut off at its right edge. Screen readers always hear the whole text.
+    ShownText shown = nullptr;
 };
 
 // A push button whose caption, in the window's font, wraps at word boundaries when it is wider than the

@@ -25,7 +25,6 @@
 
 #include "ui/toolkit/colours/binder.h"
 #include "ui/toolkit/colours/contrast.h"
-#include "ui/toolkit/shown_number.h"
 
 namespace ulmero::toolkit::detail {
 
@@ -98,7 +97,7 @@ bool IsPlainReturn(const QKeyEvent* event) {
 
 } // namespace
 
-TextField::TextField(bool result, QWidget* parent) : QLineEdit(parent), result_(result) {}
+TextField::TextField(ShownText shown, QWidget* parent) : QLineEdit(parent), shown_(shown) {}
 
 void TextField::keyPressEvent(QKeyEvent* event) {
     if (enter_ && IsPlainReturn(event)) {
@@ -110,7 +109,7 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TextField::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip && result_) {
+    if (event->type() == QEvent::ToolTip && shown_ != nullptr) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (ShownInstead()) {
             QToolTip::showText(help->globalPos(), text(), this);
@@ -156,7 +155,7 @@ QRect TextField::TextArea() const {
 }
 
 std::optional<TextField::Shown> TextField::ShownInstead() const {
-    if (!result_ || hasFocus()) {
+    if (shown_ == nullptr || hasFocus()) {
         return std::nullopt;
     }
     // A text fits where a line edit shows it whole: within its text area, less its own margins, with a
@@ -166,24 +165,21 @@ std::optional<TextField::Shown> TextField::ShownInstead() const {
         return qRound(TextLine(shown, font, this).line.naturalTextWidth()) + 1 <= room;
     };
     const QFont own = font();
-    // A whole number written with an exponent takes the regional separator: the one the result styles
-    // other than the inches to centimeters one write, and the one its reader reads a separator as.
-    const ShownNumber shown = NumberAsShown(
-        text().toStdString(),
-        [&](std::string_view candidate) {
-            return fitsIn(own, QString::fromUtf8(candidate.data(), static_cast<qsizetype>(candidate.size())));
-        },
-        QLocale::system().decimalPoint().toStdString());
-    switch (shown.way) {
-    case ShownNumber::Way::Whole:
+    if (fitsIn(own, text())) {
         return std::nullopt;
-    case ShownNumber::Way::Shortened:
-        return Shown{QString::fromStdString(shown.text), own};
-    case ShownNumber::Way::Smaller: {
-        // The largest size, by quarter points, at which the whole text fits.
+    }
+    const std::optional<std::string> given = shown_(text().toStdString(), [&](std::string_view candidate) {
+        return fitsIn(own, QString::fromUtf8(candidate.data(), static_cast<qsizetype>(candidate.size())));
+    });
+    if (given) {
+        const QString shown = QString::fromStdString(*given);
+        if (fitsIn(own, shown)) {
+            return Shown{shown, own};
+        }
+        // The largest size, by quarter points, at which it fits.
         const bool inPoints = own.pointSizeF() > 0;
         const double full = inPoints ? own.pointSizeF() : own.pixelSize();
-        const double width = TextLine(text(), own, this).line.naturalTextWidth();
+        const double width = TextLine(shown, own, this).line.naturalTextWidth();
         QFont smaller = own;
         for (double size = std::floor(full * room / width / kPointStep) * kPointStep; size >= full * kSmallestShare;
              size -= kPointStep) {
@@ -192,14 +188,11 @@ std::optional<TextField::Shown> TextField::ShownInstead() const {
             } else {
                 smaller.setPixelSize(static_cast<int>(size));
             }
-            if (fitsIn(smaller, text())) {
-                return Shown{text(), smaller};
+            if (fitsIn(smaller, shown)) {
+                return Shown{shown, smaller};
             }
         }
-        break; // none that reads: typed into the field, for no result is as long
-    }
-    case ShownNumber::Way::NotANumber:
-        break;
+        // None that reads: typed into the field, for no result is as long.
     }
     return Shown{QFontMetrics(own).elidedText(text(), Qt::ElideRight, room - 1), own};
 }

@@ -55,13 +55,13 @@ class TopLevel final : public QWidget {
 // below), which in the layout's low, narrow fields cuts off descenders and leaves a result a few
 // characters where Qt's own style shows most of it.
 //
-// A result field, while it does not have the focus, never shows a number of another magnitude: where
-// the whole text does not fit, it shows the number shortened as shown_number.h says, and its tooltip
-// the whole text. Its text stays whole all the while (text(), copying, screen readers, Home and End);
-// with the focus it shows and edits its text as any field does.
+// A field given what to show of a text wider than itself (ShownText) shows that while it does not have
+// the focus, and its tooltip the whole text: a result field never shows a number of another magnitude.
+// Its text stays whole all the while (text(), copying, screen readers, Home and End); with the focus it
+// shows and edits its text as any field does.
 class TextField final : public QLineEdit {
   public:
-    TextField(bool result, QWidget* parent);
+    TextField(ShownText shown, QWidget* parent);
 
     // Return, or the keypad's Enter, without other modifiers runs `enter`; the focus stays in the field.
     // Without one, the field does nothing with them, as a line edit does.
@@ -85,7 +85,7 @@ class TextField final : public QLineEdit {
     QRect TextArea() const;
     void KeepTheFrameForTheText();
 
-    bool result_;
+    ShownText shown_;
     std::function<void()> enter_;
 };
 

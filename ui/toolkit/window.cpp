@@ -135,7 +135,7 @@ Window::~Window() {
 }
 
 void Window::AddTextField(const TextFieldDesign& design, std::function<void()> enter) {
-    auto* field = new detail::TextField(design.result, client_);
+    auto* field = new detail::TextField(design.shown, client_);
     field->OnEnter(std::move(enter));
     field->setMaxLength(std::numeric_limits<int>::max());
     colours_->Bind(field, QPalette::Base, design.background, {{design.text, QPalette::Text, kTextContrast}});

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
 // What a result field shows of a number wider than itself: the rule alone, with fields measured in
 // characters (each character one unit wide, the mark "…" too, unless a case says otherwise).
-#include "ui/toolkit/shown_number.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
-using ulmero::toolkit::kLeftOut;
-using ulmero::toolkit::NumberAsShown;
-using ulmero::toolkit::ShownNumber;
-using Way = ShownNumber::Way;
+using ulmero::kLeftOut;
+using ulmero::NumberAsShown;
+
+enum class Way {
+    Whole,      // the whole text fits
+    Shortened,  // shortened, or with an exponent, in the field's font
+    Smaller,    // the whole text, for the field to show in a smaller font
+    NotANumber, // not a number as results are written: none
+};
 
 // Units of a UTF-8 text: one for each character, `mark` for "…".
 std::size_t Width(std::string_view text, std::size_t mark = 1) {
@@ -102,10 +108,16 @@ const Case kCases[] = {
 TEST(ShownNumber, ReadsAsTheRightNumberInAnyRoom) {
     for (const Case& c : kCases) {
         const auto fits = [&](std::string_view shown) { return Width(shown, c.mark) <= c.room; };
-        const ShownNumber shown = NumberAsShown(c.text, fits, c.separator);
+        const std::optional<std::string> shown = NumberAsShown(c.text, fits, c.separator);
         const std::string what = "\"" + std::string(c.text) + "\" in " + std::to_string(c.room);
-        EXPECT_EQ(shown.way, c.way) << what;
-        EXPECT_EQ(shown.text, c.way == Way::Shortened ? c.shown : c.text) << what;
+        const Way way = !shown             ? Way::NotANumber
+                        : *shown != c.text ? Way::Shortened
+                        : fits(c.text)     ? Way::Whole
+                                           : Way::Smaller;
+        EXPECT_EQ(way, c.way) << what;
+        if (shown) {
+            EXPECT_EQ(*shown, c.way == Way::Shortened ? c.shown : c.text) << what;
+        }
         if (const std::size_t mark = c.shown.find(kLeftOut); mark != std::string_view::npos) {
             // The most digits that fit: one more would not.
             std::string longer(c.shown);
