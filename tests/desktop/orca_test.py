@@ -25,15 +25,16 @@ Needs Debian's python3, Xvfb, xprop, xdotool, openbox, dbus-daemon, speech-dispa
 (tools/install-deps test).
 """
 
-import ctypes
 import os
 import re
-import select
 import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.dont_write_bytecode = True  # nothing written beside the tests
+import session  # noqa: E402 (found in this test's folder)
 
 WAIT = 20.0  # seconds for a step to be heard; Orca and a sanitizer build on a busy machine are slow
 QUIET = 0.4  # seconds without a word that end a step, once what it must say has been said
@@ -234,21 +235,6 @@ auto-language-switching-ui=true
 """
 
 
-def end_with_this_process():
-    """Run in a child before it starts: it is ended when this test ends, however it ends."""
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
-
-
-def wait_for(condition, timeout=WAIT, every=0.05):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(every)
-
-
 def other_orcas():
     """The processes named orca of this user but this test's own: Orca refuses to start beside one."""
     found = []
@@ -303,15 +289,14 @@ def normalised(text):
 
 
 class Desktop:
-    """Everything the test runs but the program, each in a process group of its own so that what it
-    starts (the accessibility bus and its registry, which the D-Bus session starts) ends with it."""
+    """Everything the test runs but the program, with a private home, runtime, settings and cache."""
 
     def __init__(self, version):
         self.version = version
 
     def __enter__(self):
         self.work = tempfile.TemporaryDirectory(prefix="ulmero-orca-")
-        self.groups = []
+        self.orca = None
         root = self.work.name
         self.runtime = os.path.join(root, "runtime")
         config = os.path.join(root, "config")
@@ -331,13 +316,11 @@ class Desktop:
         os.makedirs(os.path.join(config, "glib-2.0", "settings"))
         with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
             keyfile.write(KEYFILE)
-        self.env = env
+        self.env = env  # the desktop's addresses are written into it as its servers start
+        self.processes = session.Processes(env, WAIT)
         try:
-            self.env["DISPLAY"] = ":" + self._start_reporting(
-                "the X server", ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                                 "-noreset"])
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_reporting(
-                "the D-Bus session", ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"])
+            self.processes.start_x_server()
+            self.processes.start_session_bus()
             self._start_window_manager()
             self._start_speech(config)
             self._start_orca()
@@ -346,42 +329,14 @@ class Desktop:
             raise
         return self
 
-    def _start(self, command, **options):
-        options.setdefault("stdout", subprocess.DEVNULL)
-        options.setdefault("stderr", subprocess.DEVNULL)
-        process = subprocess.Popen(command, env=self.env, start_new_session=True, preexec_fn=end_with_this_process,
-                                   stdin=subprocess.DEVNULL, **options)
-        self.groups.append(process)
-        return process
-
-    def _start_reporting(self, what, command):
-        """Starts a server that writes one line to a pipe once it is ready, and gives that line."""
-        read_end, write_end = os.pipe()
-        self._start([part.replace("{fd}", str(write_end)) for part in command], pass_fds=[write_end])
-        os.close(write_end)
-        data = b""
-        deadline = time.monotonic() + WAIT
-        while not data.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
-            chunk = os.read(read_end, 256) if ready else b""
-            if not chunk:
-                os.close(read_end)
-                raise RuntimeError(f"{what} did not start")
-            data += chunk
-        os.close(read_end)
-        return data.decode().strip()
-
     def _start_window_manager(self):
         """openbox with its default settings; ready once it names itself on the root window."""
-        manager = self._start(["openbox", "--sm-disable"])
-
         def ready():
             check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                    capture_output=True, text=True)
-            return "window id" in check.stdout or manager.poll() is not None
+            return "window id" in check.stdout
 
-        if not wait_for(ready) or manager.poll() is not None:
-            raise RuntimeError("openbox did not start")
+        self.processes.start_until("openbox", ["openbox", "--sm-disable"], ready)
 
     def _start_speech(self, config):
         folder = os.path.join(config, "speech-dispatcher")
@@ -389,14 +344,11 @@ class Desktop:
             conf.write(SPEECH_CONFIG)
         with open(os.path.join(folder, "modules", "recorder.conf"), "w") as conf:
             conf.write(RECORDER_CONFIG)
-        log = open(os.path.join(self.work.name, "speech-dispatcher.log"), "wb")
-        server = self._start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", folder,
-                              "--communication-method", "unix_socket", "--socket-path", self.socket],
-                             stdout=log, stderr=subprocess.STDOUT)
-        log.close()
-        if not wait_for(lambda: os.path.exists(self.socket) or server.poll() is not None) or server.poll() is not None:
-            with open(os.path.join(self.work.name, "speech-dispatcher.log"), errors="replace") as output:
-                raise RuntimeError("speech-dispatcher did not start:\n" + output.read())
+        self.processes.start_until("speech-dispatcher",
+                                   ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", folder,
+                                    "--communication-method", "unix_socket", "--socket-path", self.socket],
+                                   lambda: os.path.exists(self.socket),
+                                   log=os.path.join(self.work.name, "speech-dispatcher.log"))
 
     def _start_orca(self):
         """Orca, once no other Orca of this user runs; ready once it has said so."""
@@ -412,24 +364,23 @@ class Desktop:
                                        f"{ORCA_WAIT:.0f} seconds; Orca runs once per user, and this test does not "
                                        "replace it")
                 print(f"waiting for another Orca of this user (process {others[0]}) to end", flush=True)
-                wait_for(lambda: not other_orcas(), timeout=max(0.0, deadline - time.monotonic()), every=1.0)
+                session.wait_for(lambda: not other_orcas(), max(0.0, deadline - time.monotonic()), every=1.0)
                 continue
             output = open(os.path.join(self.work.name, "orca.out"), "wb")
             # Not called "orca": the starter's folder is first on Python's path, and the __init__.py that
             # Orca 48 writes into its settings folder would stand for Orca's own package when Orca is
             # started again after another one was found running.
             prefs = os.path.join(self.work.name, "orca-settings") if self.version < 51 else ""
-            orca = self._start([sys.executable, starter, self.log, prefs],
-                               stdout=output, stderr=subprocess.STDOUT)
+            orca = self.processes.start([sys.executable, starter, self.log, prefs],
+                                        stdout=output, stderr=subprocess.STDOUT)
             output.close()
             self.orca = orca
-            if wait_for(lambda: "Screen reader on" in self.heard_since(0) or orca.poll() is not None, timeout=60):
+            if session.wait_for(lambda: "Screen reader on" in self.heard_since(0) or orca.poll() is not None, 60):
                 if orca.poll() is None:
                     return
             with open(os.path.join(self.work.name, "orca.out"), errors="replace") as said:
                 written = said.read()
-            self.groups.remove(orca)
-            self.stop(orca)
+            self.processes.stop(orca)
             if "already running" not in written:
                 raise RuntimeError("Orca did not start:\n" + written)
             # Another Orca started meanwhile: wait for it again.
@@ -463,28 +414,10 @@ class Desktop:
         """What Orca's log says it handed to the speech server, the last lines of it."""
         return [line.split(" - ", 1)[-1] for line in self.logged().splitlines() if "SPEECH OUTPUT:" in line][-last:]
 
-    @staticmethod
-    def stop(process, grace=WAIT):
-        """Ends a process group the test started: asked first, killed after the grace."""
-        if process.poll() is None:
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                process.wait(timeout=grace)
-            except subprocess.TimeoutExpired:
-                pass
-        try:
-            os.killpg(process.pid, signal.SIGKILL)  # what it started, too
-        except ProcessLookupError:
-            pass
-        process.wait()
-
     def __exit__(self, *_):
-        for process in reversed(self.groups):
-            # Orca ignores SIGTERM while it waits for events.
-            self.stop(process, grace=1.0 if process is getattr(self, "orca", None) else WAIT)
+        if self.orca is not None:
+            self.processes.stop(self.orca, grace=1.0)  # Orca ignores SIGTERM while it waits for events
+        self.processes.stop_all()
         if GO_ON:
             self.work._finalizer.detach()
             print(f"kept: {self.work.name}", flush=True)
@@ -505,13 +438,12 @@ class Listener:
 
     def start_program(self):
         errors = open(os.path.join(self.desktop.work.name, "program.out"), "ab")
-        self.program = self.desktop._start([self.program_path], stdout=errors, stderr=subprocess.STDOUT)
+        self.program = self.desktop.processes.start([self.program_path], stdout=errors, stderr=subprocess.STDOUT)
         errors.close()
 
     def stop_program(self):
         if self.program is not None:
-            self.desktop.groups.remove(self.program)
-            self.desktop.stop(self.program)
+            self.desktop.processes.stop(self.program)
             self.program = None
 
     def press(self, key):
@@ -552,7 +484,7 @@ class Listener:
                 place = found + len(phrase)
             return True
 
-        complete = wait_for(all_heard)
+        complete = session.wait_for(all_heard, WAIT)
         # Then whatever else the step makes Orca say, until it falls quiet.
         count = len(self.desktop.spoken_lines())
         quiet_since = time.monotonic()

@@ -20,11 +20,9 @@ Needs Debian's python3 with gir1.2-atspi-2.0, dbus-daemon, and Xvfb or weston wi
 (tools/install-deps test).
 """
 
-import ctypes
 import functools
 import os
 import re
-import select
 import signal
 import socket
 import subprocess
@@ -34,15 +32,21 @@ import time
 import unittest
 import warnings
 
+sys.dont_write_bytecode = True  # nothing written beside the tests, which may be an installed package's
+import session  # noqa: E402 (found in this test's folder)
+
 PROGRAM = ""
 # The desktop: Xvfb, where keys can be sent and windows take the keyboard focus, or a headless Wayland
 # compositor (--wayland), where neither can happen.
 WAYLAND = False
 KEYBOARD = True
 WAYLAND_SCREEN = (1600, 1200)
-PROGRAMS = []  # every start of the program, each stopped when its test ends, and all when the session does
 TITLE = "Ulmero v3.0 Final Release"
 WAIT = 10.0  # seconds for anything to happen; the sanitizer builds are slow
+# Everything the tests start: the desktop, the D-Bus session and each start of the program. The test's
+# own environment is theirs, and the desktop's addresses are written into it: the test too speaks to the
+# accessibility bus through the D-Bus session.
+PROCESSES = session.Processes(os.environ, WAIT)
 
 # The rows of the panels from top to bottom: the caption of the unit label, which names the input field,
 # the names of the convert button and of the result field, in English and in Portuguese; what to
@@ -97,74 +101,31 @@ ALT = 1 << 3  # the modifier that Alt sets
 RETURN, DOWN = 0xFF0D, 0xFF54
 
 
-def end_with_this_process():
-    """Run in a child before it starts: it is ended when this test ends, however it ends (even killed
-    for taking too long), so that nothing is left running."""
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
-
-
-def read_line(fd, what):
-    """The first line written to a pipe by a server that is starting, within the deadline."""
-    data = b""
-    deadline = time.monotonic() + WAIT
-    while not data.endswith(b"\n"):
-        ready, _, _ = select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
-        chunk = os.read(fd, 256) if ready else b""
-        if not chunk:
-            raise RuntimeError(f"{what} did not start")
-        data += chunk
-    os.close(fd)
-    return data.decode().strip()
-
-
 class Session:
-    """A desktop (a virtual X server, or a headless Wayland compositor) and a D-Bus session, each in a
-    process group of its own so that what they start (the compositor's shell and input method, the
-    accessibility bus launcher, its bus and the registry) ends with them."""
+    """A desktop (a virtual X server, or a headless Wayland compositor) and a D-Bus session, with a
+    private runtime folder."""
 
     def __enter__(self):
         self.runtime = tempfile.TemporaryDirectory(prefix="ulmero-a11y-")
         os.chmod(self.runtime.name, 0o700)  # the compositor's socket is private to this test
         os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
-        self.groups = []
         try:
             if WAYLAND:
                 # Nothing of the test's may reach an X server, the accessibility bus launcher included.
                 os.environ.pop("DISPLAY", None)
                 os.environ["WAYLAND_DISPLAY"] = self._start_compositor("ulmero-test")
             else:
-                display = self._start("the X server", ["Xvfb", "-displayfd", "{fd}", "-screen", "0",
-                                                       "1280x1024x24", "-nolisten", "tcp", "-noreset"])
-                os.environ["DISPLAY"] = ":" + display
-            os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._start(
-                "the D-Bus session", ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"])
+                PROCESSES.start_x_server()
+            PROCESSES.start_session_bus()
         except BaseException:
             self.__exit__()
             raise
         return self
 
-    def _start(self, what, command):
-        read_end, write_end = os.pipe()
-        command = [part.replace("{fd}", str(write_end)) for part in command]
-        process = subprocess.Popen(command, pass_fds=[write_end], start_new_session=True,
-                                   preexec_fn=end_with_this_process, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        self.groups.append(process)
-        os.close(write_end)
-        return read_line(read_end, what)
-
     def _start_compositor(self, name):
         """Weston with no screen, its socket in the private runtime folder; it is ready once the socket
         takes connections. No configuration file is read, and it never blanks or locks the screen."""
         width, height = WAYLAND_SCREEN
-        log = os.path.join(self.runtime.name, "weston.log")
-        with open(log, "wb") as output:
-            process = subprocess.Popen(["weston", "--backend=headless-backend.so", "--use-pixman", f"--socket={name}",
-                                        f"--width={width}", f"--height={height}", "--no-config", "--idle-time=0"],
-                                       start_new_session=True, preexec_fn=end_with_this_process,
-                                       stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT)
-        self.groups.append(process)
         path = os.path.join(self.runtime.name, name)
 
         def takes_connections():
@@ -175,37 +136,16 @@ class Session:
                 except OSError:
                     return False
 
-        if not wait_for(lambda: process.poll() is not None or takes_connections()) or process.poll() is not None:
-            with open(log, errors="replace") as output:
-                raise RuntimeError("the Wayland compositor did not start:\n" + output.read())
+        PROCESSES.start_until("the Wayland compositor",
+                              ["weston", "--backend=headless-backend.so", "--use-pixman", f"--socket={name}",
+                               f"--width={width}", f"--height={height}", "--no-config", "--idle-time=0"],
+                              takes_connections, log=os.path.join(self.runtime.name, "weston.log"))
         return name
 
     def __exit__(self, *_):
-        # A test stopped from outside has had no time to end its program.
-        for program in PROGRAMS:
-            stop(program)
-        for process in reversed(self.groups):
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                process.wait(timeout=WAIT)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
+        # A test stopped from outside has had no time to end its program: it goes first.
+        PROCESSES.stop_all()
         self.runtime.cleanup()
-
-
-def stop(program):
-    """Ends a program the tests started, by its process id: asked first, killed after the deadline."""
-    if program.poll() is None:
-        program.terminate()
-        try:
-            program.wait(timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
 
 
 def answer(question, otherwise=None):
@@ -220,9 +160,9 @@ def answer(question, otherwise=None):
 @functools.cache
 def accessibility_bus():
     """A connection of the test's own to the accessibility bus, whose address the session bus tells."""
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    (address,) = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                                   GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, int(WAIT * 1000), None).unpack()
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    (address,) = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                               GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, int(WAIT * 1000), None).unpack()
     flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
     return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
 
@@ -270,14 +210,11 @@ def wait_for(condition, timeout=WAIT):
     """Polls until the condition holds; its last value either way. What the program does on an
     action lands a little later than the action's reply. Events that have come are handed on
     meanwhile."""
-    deadline = time.monotonic() + timeout
-    while True:
+    def hand_on_events():
         while "GLib" in globals() and GLib.MainContext.default().iteration(False):
             pass  # (the library is loaded once the session has started)
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(0.02)
+
+    return session.wait_for(condition, timeout, every=0.02, meanwhile=hand_on_events)
 
 
 class ScreenReaderTest(unittest.TestCase):
@@ -294,9 +231,7 @@ class ScreenReaderTest(unittest.TestCase):
                                                                  "fast_unwind_on_malloc=0"]))
         self.errors = tempfile.TemporaryFile()
         self.addCleanup(self.errors.close)
-        self.program = subprocess.Popen([PROGRAM], env=environment, preexec_fn=end_with_this_process,
-                                        stdout=self.errors, stderr=self.errors)
-        PROGRAMS.append(self.program)
+        self.program = PROCESSES.start([PROGRAM], env=environment, stdout=self.errors, stderr=self.errors)
         self.addCleanup(self.stop_program)
         self.application = wait_for(self.find_application)
         self.assertIsNotNone(self.application, "Ulmero does not show on the accessibility bus")
@@ -314,7 +249,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertFalse(output, f"the program wrote:\n{output}")
 
     def stop_program(self):
-        stop(self.program)
+        PROCESSES.stop(self.program)
 
     # Finding things as a screen reader does: by role and name, in the order they show on screen.
 
