@@ -176,11 +176,14 @@ def text_of(accessible):
 # What Qt itself prints of its own bridge, which the program cannot help: Qt 6.11 asks at-spi2-core
 # 2.62 for a method it does not have; and Qt 6.8 and later say so when a screen reader (here the test)
 # asks about an object that is gone, as a field is whose label changed, which is made a new object
-# (the reader's cache may still hold the old one for a moment after the switch).
+# (the reader's cache may still hold the old one for a moment after the switch). Qt 6.8's D-Bus layer
+# may also say, on a busy machine, that the accessibility bus's name changed owner as it started.
 QT_BRIDGE_LINES = [
     re.escape('qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement '
               '"GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"'),
     re.escape('qt.accessibility.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/') + r'\d+"',
+    re.escape("qt.dbus.integration: QDBusConnection: name 'org.a11y.Bus' had owner '' but we thought it was '")
+    + r":\d+\.\d+'",
 ]
 
 
