@@ -21,17 +21,32 @@ namespace {
 using C = Conversion;
 using S = TextStyle;
 
-// Whole numbers of 64 bits into and out of GMP, whole where unsigned long has 32 bits.
+// Whole numbers of 64 bits into and out of GMP through its limbs, whole where a limb or unsigned long
+// has 32 bits.
+static_assert(GMP_NAIL_BITS == 0 && 64 % GMP_NUMB_BITS == 0);
+constexpr int kLimbsPerWhole = 64 / GMP_NUMB_BITS;
+
 void SetWhole(mpz_t z, std::uint64_t value) {
-    mpz_import(z, 1, 1, sizeof value, 0, 0, &value);
+    mp_limb_t* limbs = mpz_limbs_write(z, kLimbsPerWhole);
+    for (int i = 0; i < kLimbsPerWhole; ++i) {
+        limbs[i] = static_cast<mp_limb_t>(value >> (i * GMP_NUMB_BITS % 64));
+    }
+    mpz_limbs_finish(z, kLimbsPerWhole); // drops the high zero limbs
 }
 std::uint64_t GetWhole(const mpz_t z) {
-    if (mpz_sgn(z) < 0 || mpz_sizeinbase(z, 2) > 64) {
+    if (mpz_sgn(z) < 0 || mpz_size(z) > kLimbsPerWhole) {
         std::abort();
     }
     std::uint64_t value = 0;
-    mpz_export(&value, nullptr, 1, sizeof value, 0, 0, z); // writes nothing for zero
+    for (int i = 0; i < static_cast<int>(mpz_size(z)); ++i) {
+        value |= static_cast<std::uint64_t>(mpz_getlimbn(z, i)) << (i * GMP_NUMB_BITS % 64);
+    }
     return value;
+}
+// The number of bits of |z|, 0 for zero.
+long Bits(const mpz_t z) {
+    const auto size = static_cast<long>(mpz_size(z));
+    return size == 0 ? 0 : (size - 1) * GMP_NUMB_BITS + static_cast<long>(std::bit_width(mpz_getlimbn(z, size - 1)));
 }
 
 // A finite double is exactly (-1)^negative * m * 2^e with m a whole number below 2^53.
@@ -85,7 +100,7 @@ std::uint64_t Round(bool negative, mpz_t whole, long exponent, bool inexact, con
     if (mpz_sgn(whole) == 0 && !inexact) {
         return sign;
     }
-    const auto size = static_cast<long>(mpz_sizeinbase(whole, 2));
+    const long size = Bits(whole);
     long last = std::max(exponent + size - format.precision, static_cast<long>(format.lowest));
     std::uint64_t significand;
     if (last <= exponent) { // every bit is kept
@@ -123,11 +138,10 @@ double RoundToDouble(bool negative, mpz_t whole, long exponent, bool inexact) {
 }
 
 // whole * 2^exponent / divisor, rounded once to double: the quotient is taken to at least 55 bits,
-// and whatever is left of it only says that the value lies above those bits.
+// and a remainder only says that the value lies above those bits.
 double RoundedQuotient(bool negative, mpz_t whole, long exponent, const mpz_t divisor) {
     Scratch& z = Work();
-    const auto extra =
-        std::max(0L, 55 + static_cast<long>(mpz_sizeinbase(divisor, 2)) - static_cast<long>(mpz_sizeinbase(whole, 2)));
+    const long extra = std::max(0L, 55 + Bits(divisor) - Bits(whole));
     mpz_mul_2exp(whole, whole, static_cast<mp_bitcnt_t>(extra));
     mpz_tdiv_qr(z.q, z.r, whole, divisor);
     return RoundToDouble(negative, z.q, exponent - extra, mpz_sgn(z.r) != 0);
@@ -389,7 +403,7 @@ std::uint64_t Scale(Binary b, int s, Rest& rest) {
         const int c = mpz_cmp(z.r, z.den);
         rest = c < 0 ? Rest::BelowHalf : c == 0 ? Rest::Half : Rest::AboveHalf;
     }
-    if (mpz_sizeinbase(z.q, 2) > 63) {
+    if (Bits(z.q) > 63) {
         std::abort(); // the exponent estimate is never that far off
     }
     return GetWhole(z.q);
