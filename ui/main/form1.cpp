@@ -161,8 +161,7 @@ constexpr ColumnOverride kColumnOverrides[] = {
     {.control = {"Text31"},  .background = kWhite},
 };
 
-// The ruled frame: a horizontal line above, between and below the panels, one line on the left and
-// three on the right.
+// The ruled frame around and between the panels.
 constexpr toolkit::LineDesign kLines[] = {
 //   line          from (x, y)    to (x, y)     colour
     {{"Line2"},    360,  120,     7560, 120,    kSystemWindowText},
@@ -236,8 +235,7 @@ constexpr bool EveryTabIndexOnce() {
 }
 static_assert(std::size(kTabIndexes) == 74 && EveryTabIndexOnce());
 
-// Every name a table uses is that of one control of the design, of a kind its use needs: a misspelt name
-// stops the build, where it would otherwise stop the program when its path runs. Kinds combine with |.
+// A misspelt control name in a table fails the build, not the program. Kinds combine with |.
 enum Kind : unsigned {
     kInputField = 1,
     kResultField = 2,
@@ -266,7 +264,7 @@ template <class Visit> constexpr void EachControl(Visit visit) {
     visit(kLabel16.name, kLabel);
 }
 
-// Whether a name is that of one control of the design, and it of one of the kinds.
+// One control of the design, of one of the kinds.
 constexpr auto MadeOnceAs(unsigned kinds) {
     return [kinds](ControlName name) {
         int made = 0;
@@ -295,8 +293,6 @@ static_assert(std::ranges::all_of(kEraseButtons, [](const EraseRow& row) {
 static_assert(std::ranges::all_of(kColumnOverrides, MadeOnceAs(kAnyKind), &ColumnOverride::control));
 static_assert(std::ranges::all_of(kTabIndexes, MadeOnceAs(kAnyKind), &toolkit::TabStop::control));
 
-// The language switches write the captions of labels and buttons, the names and units of result fields,
-// and the names of buttons (every button of the panels has a name of its own).
 static_assert(std::ranges::all_of(languages::kCaptions, MadeOnceAs(kLabel | kButton), &languages::CaptionRow::control));
 static_assert(std::ranges::all_of(languages::kResultUnits, MadeOnceAs(kResultField), &languages::ResultRow::field));
 static_assert(std::ranges::all_of(languages::kNames, MadeOnceAs(kButton), &languages::NameRow::control));
@@ -335,8 +331,6 @@ constexpr Look LookOf(ControlName control, Column column, int top) {
     return look;
 }
 
-// A result too wide for its field shows shortened, never as a number of another magnitude; a whole
-// number's exponent form takes the separator the results are written with.
 std::optional<std::string> ResultAsShown(std::string_view text, const std::function<bool(std::string_view)>& fits) {
     return NumberAsShown(text, fits, RegionalDecimalSeparator());
 }
