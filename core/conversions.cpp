@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-// Where doubles are computed in the x87 unit (i386 without SSE2), which rounds to 64-bit significands.
+// Where doubles are computed in the x87 unit (i386 without SSE2).
 #if defined(__i386__) && !defined(__SSE2_MATH__)
 #define ULMERO_X87_MATH 1
 #include <fpu_control.h>
@@ -117,9 +117,8 @@ double Apply(Step step, double value) {
 // The running value through a formula, each step rounded once to double.
 double Run(const Formula& formula, double value) {
 #if defined(ULMERO_X87_MATH)
-    // Rounding at 64 bits and then again at 53 can land one unit off: the x87 unit is held at 53 bits
-    // while the steps run (docs/proofs.md). Each fldcw also passes the value through memory, so that
-    // no step moves outside the two.
+    // Rounded at 64 bits and again at 53, a step can land one unit off: the unit is held at 53 bits
+    // while the steps run (docs/proofs.md). Each fldcw takes the value through memory: no step moves past it.
     fpu_control_t saved;
     _FPU_GETCW(saved);
     const fpu_control_t doublePrecision = (saved & ~_FPU_EXTENDED) | _FPU_DOUBLE;
