@@ -120,8 +120,8 @@ struct TextFieldDesign {
     Colour background;
     Colour text;
     std::string_view accessibleName = {}; // none: its buddy label names it
-    bool result = false;        // heard at once, wherever the focus is
-    std::string_view unit = {}; // "31.750063500127 centimeters"
+    bool result = false;                  // heard at once, wherever the focus is
+    std::string_view unit = {};           // "31.750063500127 centimeters"
     ShownText shown = nullptr;
 };
 
