@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Form2, the About window: who made Ulmero and what for, with an OK button.
+// The About window: who made Ulmero and what for, with an OK button.
 #pragma once
 
 #include <memory>
@@ -9,9 +9,7 @@
 
 namespace ulmero {
 
-// The About window as the rest of the program reaches it. There is at most one; it is made when it is
-// first reached and destroyed by its OK button or its close box, and every new one starts from its
-// design: English text, centred on the screen by Load.
+// At most one, made when first reached, destroyed by OK or its close box; each starts from its design.
 //
 //   from            event                   to      what happens
 //   none            Open                    shown   made, Load centres it; shown with the focus on OK
@@ -29,15 +27,13 @@ class Form2 {
     Form2(const Form2&) = delete;
     Form2& operator=(const Form2&) = delete;
 
-    // The About entry of the Help menu: shows the window beside the others, without blocking them.
+    // Modeless.
     void Open();
 
-    // The text of Label1, and the language it is written in (a BCP 47 tag, for screen readers). Reaching
-    // it while no About window exists makes one, hidden.
+    // Makes the window, hidden, if none exists; `language` is BCP 47, for screen readers.
     void SetLabel1(std::string_view text, std::string_view language);
 
-    // For tests, which the program itself never calls: the state of the table above the About window is
-    // in, and the window while one exists (else nullptr).
+    // For tests: the state in the table above, and the window while one exists.
     enum class State { None, Hidden, Shown };
     State CurrentState() const;
     toolkit::Window* Window() const { return window_.get(); }

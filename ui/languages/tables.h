@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What the two language switches write, control by control: the panels' caption table, the names and
-// units for screen readers, and the Portuguese About text. Every Portuguese text of the program is here.
-// Form1 checks, when it is built, that every control these tables name is one its design makes, of the
-// kind the switch writes.
+// What the two language switches write, control by control; every Portuguese text of the program.
+// Form1 checks at compile time that each control named here exists, of the right kind.
 #pragma once
 
 #include <optional>
@@ -14,12 +12,9 @@ namespace ulmero::languages {
 
 using toolkit::ControlName;
 
-// What the English switch does to a control's caption: writes back its design caption, the English
-// caption that Form1 is made with, or leaves the caption as it stands.
 enum class English { WritesDesignCaption, LeavesCaption };
 
-// What the Portuguese switch writes into a control's caption: a text, or kLeavesCaption, nothing: it
-// leaves the caption as it stands.
+// A caption, or kLeavesCaption.
 using Portuguese = std::optional<std::string_view>;
 inline constexpr Portuguese kLeavesCaption = std::nullopt;
 
@@ -31,10 +26,11 @@ struct CaptionRow {
 
 // clang-format off
 
-// The captions of the eight panels, from top to bottom; within a panel row 1, row 2, the erase button.
-// A caption that a switch leaves reads the same in both languages, so the panels always show one column
-// whole. "kilometros", "Kilometros", "celsos", "Celsos" and "farenheit" are the program's own spellings,
-// on purpose: they stay as written, and are not to be corrected.
+// The eight panels' captions, top to bottom. A caption a switch leaves reads the same in both languages.
+//
+// The program's captions, names and texts keep their own spellings on purpose, in both languages and in
+// About ("Feets", "Farenheit", "kilometros", "Celsos", "complains", About's missing space after its
+// first sentence): they are not to be corrected.
 inline constexpr CaptionRow kCaptions[] = {
 //   control           English switch                Portuguese switch writes
     // 1 inches/centimeters
@@ -87,11 +83,7 @@ inline constexpr CaptionRow kCaptions[] = {
     {{"Command22"},    English::WritesDesignCaption, "Apagar Campos"},
 };
 
-// What screen readers call the controls whose captions do not say what they are. Each result field is
-// called by the unit of its results (ResultNaming), and hears it after each result; the English switch
-// gives back the names and units Form1 is made with. The Portuguese units are the Portuguese captions'
-// words, spellings included: "Kilometros", "Celsos" and "Farenheit" are the program's own, on purpose,
-// and stay as written.
+// A result field's Portuguese unit, which names it and follows each result (ResultNaming).
 struct ResultRow {
     ControlName field;
     std::string_view unit;
@@ -125,8 +117,7 @@ inline constexpr ResultRow kResultUnits[] = {
     {{"Text32"},     "Jardas"},
 };
 
-// Each erase button is called by the panel it empties, each convert button by both its units, with the
-// same spellings as the units.
+// Screen readers' Portuguese names for the erase and convert buttons.
 struct NameRow {
     ControlName control;
     std::string_view portuguese;
@@ -170,8 +161,6 @@ inline constexpr NameRow kNames[] = {
 
 // clang-format on
 
-// The Portuguese About text, one paragraph, which the Portuguese switch writes into the About window. It
-// is the program's own text, to stay exactly as written.
 inline constexpr std::string_view kPortugueseAboutText =
     "O Ulmero foi escrito por Ivo Marrequim, de 16 anos, de Campinas, Brasil. "
     "Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não usam "

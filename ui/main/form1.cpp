@@ -30,10 +30,7 @@ using toolkit::kSystemWindowBackground;
 using toolkit::kSystemWindowText;
 using toolkit::Rect;
 
-// White and black are the window background and window text of a light scheme: the white fields of
-// panels 5 to 8 look like the fields above them, the black lines like the lines in window text. In a
-// scheme where they do not read, those roles take their place; Text17's black text on white goes with
-// them, so that the eight white fields change together.
+// A light scheme's field background and text, which stand in where white or black would not read.
 constexpr Colour kWhite = Colour::Bgr(0x00FFFFFF).StandsFor(toolkit::ColourRole::WindowBackground);
 constexpr Colour kBlack = Colour::Bgr(0x00000000).StandsFor(toolkit::ColourRole::WindowText);
 constexpr Colour kLightGrey = Colour::Bgr(0x00C0C0C0);
@@ -52,14 +49,8 @@ constexpr toolkit::WindowDesign kForm1{
 
 // clang-format off
 
-// The panels from top to bottom, two rows each; every control of a row has its top at the row's top. A
-// row reads input field, unit label, (erase button,) convert button, result field. The field numbers do
-// not follow the panels. Screen readers call the input field by its unit label, the convert button by
-// both its units, and the result field by the unit of its result ("Centimeters, result",
-// ResultNaming), which they hear after each result as it comes.
-//
-// "Feets" and "Farenheit", in the captions and in the names for screen readers, are the program's own
-// spellings, on purpose: they stay as written, and are not to be corrected.
+// The panels from top to bottom, two rows each, a row's controls sharing its top. Screen readers call
+// the input field by its unit label and the result field by its unit (ResultNaming).
 struct PanelRow {
     int top;
     std::string_view input;
@@ -101,9 +92,7 @@ constexpr PanelRow kPanels[] = {
     {7440, "Text31", {"Label15"},   "Meters",       {"Command24"},    "Convert to yards",       "Convert meters to yards",        "Text32", "Yards",       MetersToYards},
 };
 
-// One erase button to a panel, from top to bottom, its top at the panel's row 1, its height spanning both
-// rows. All have the design caption kEraseCaption; screen readers call each by the panel it empties, with
-// the captions' spellings: "feets" and "farenheit" are the program's own, on purpose, and stay as written.
+// One erase button to a panel, spanning both rows, named for screen readers by the panel it empties.
 struct EraseRow {
     ControlName button;
     std::string_view name;
@@ -125,9 +114,7 @@ constexpr EraseRow kEraseButtons[] = {
     {{"Command22"},  "Erase fields, yards and meters",          6960, {"Text31", "Text32", "Text30", "Text29"}},
 };
 
-// The controls of a column share their left edge, size and colours, but where kColumnOverrides says
-// otherwise. The unit labels are written in kUnitLabelFont, every other control of the panels in the
-// window's font.
+// A column's controls share left edge, size and colours but for kColumnOverrides.
 enum class Column { InputField, UnitLabel, EraseButton, ConvertButton, ResultField };
 
 struct ColumnRow {
@@ -164,7 +151,6 @@ constexpr ColumnOverride kColumnOverrides[] = {
     {.control = {"Label14"}, .width = 975},
     {.control = {"Label15"}, .width = 975},
     {.control = {"Label5"},  .height = 375},
-    // The input fields of panels 5 to 8 are white; Text17 writes in black.
     {.control = {"Text17"},  .background = kWhite, .text = kBlack},
     {.control = {"Text19"},  .background = kWhite},
     {.control = {"Text13"},  .background = kWhite},
@@ -175,8 +161,7 @@ constexpr ColumnOverride kColumnOverrides[] = {
     {.control = {"Text31"},  .background = kWhite},
 };
 
-// The ruled frame: a horizontal line above, between and below the panels, one line on the left and
-// three on the right.
+// The ruled frame around and between the panels.
 constexpr toolkit::LineDesign kLines[] = {
 //   line          from (x, y)    to (x, y)     colour
     {{"Line2"},    360,  120,     7560, 120,    kSystemWindowText},
@@ -250,8 +235,7 @@ constexpr bool EveryTabIndexOnce() {
 }
 static_assert(std::size(kTabIndexes) == 74 && EveryTabIndexOnce());
 
-// Every name a table uses is that of one control of the design, of a kind its use needs: a misspelt name
-// stops the build, where it would otherwise stop the program when its path runs. Kinds combine with |.
+// A misspelt control name in a table fails the build, not the program. Kinds combine with |.
 enum Kind : unsigned {
     kInputField = 1,
     kResultField = 2,
@@ -280,7 +264,7 @@ template <class Visit> constexpr void EachControl(Visit visit) {
     visit(kLabel16.name, kLabel);
 }
 
-// Whether a name is that of one control of the design, and it of one of the kinds.
+// One control of the design, of one of the kinds.
 constexpr auto MadeOnceAs(unsigned kinds) {
     return [kinds](ControlName name) {
         int made = 0;
@@ -309,8 +293,6 @@ static_assert(std::ranges::all_of(kEraseButtons, [](const EraseRow& row) {
 static_assert(std::ranges::all_of(kColumnOverrides, MadeOnceAs(kAnyKind), &ColumnOverride::control));
 static_assert(std::ranges::all_of(kTabIndexes, MadeOnceAs(kAnyKind), &toolkit::TabStop::control));
 
-// The language switches write the captions of labels and buttons, the names and units of result fields,
-// and the names of buttons (every button of the panels has a name of its own).
 static_assert(std::ranges::all_of(languages::kCaptions, MadeOnceAs(kLabel | kButton), &languages::CaptionRow::control));
 static_assert(std::ranges::all_of(languages::kResultUnits, MadeOnceAs(kResultField), &languages::ResultRow::field));
 static_assert(std::ranges::all_of(languages::kNames, MadeOnceAs(kButton), &languages::NameRow::control));
@@ -349,8 +331,6 @@ constexpr Look LookOf(ControlName control, Column column, int top) {
     return look;
 }
 
-// A result too wide for its field shows shortened, never as a number of another magnitude; a whole
-// number's exponent form takes the separator the results are written with.
 std::optional<std::string> ResultAsShown(std::string_view text, const std::function<bool(std::string_view)>& fits) {
     return NumberAsShown(text, fits, RegionalDecimalSeparator());
 }
@@ -401,15 +381,13 @@ Form1::Form1() : window_(kForm1) {
     window_.AddLabel(kLabel16);
     window_.SetTabIndexes(kTabIndexes);
 
-    // The menu bar, in display order: "&" marks the access key. No entry has a shortcut key or a check
-    // mark, there are no separators, and the menus never change, under either language. The entries'
-    // indexes in the design reach no Click, which would not use them: none is written.
+    // The menus never change, under either language.
     toolkit::Menu file = window_.AddMenu("File", "&File");
     file.AddEntry("Erase", "&Erase all fields", [this] { EraseAllFields(window_); });
     toolkit::Menu languages = file.AddMenu("Lang", "&Languages");
     languages.AddEntry("Port", "Português", [this] { PortugueseSwitch(window_, form2_); });
     languages.AddEntry("Eng", "English", [this] { EnglishSwitch(window_); });
-    file.AddEntry("Exit", "Exit", [] { toolkit::EndProgram(); }); // at once, every window with it, no question
+    file.AddEntry("Exit", "Exit", [] { toolkit::EndProgram(); });
     toolkit::Menu help = window_.AddMenu("Help", "&Help");
     help.AddEntry("About", "&About", [this] { form2_.Open(); });
 

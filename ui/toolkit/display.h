@@ -6,14 +6,8 @@
 
 namespace ulmero::toolkit::detail {
 
-// Held while Qt's application is being made. Qt tries its platforms in turn (as -platform,
-// QT_QPA_PLATFORM and the session ask), says of each one that cannot start why not, then that it
-// "Could not load the Qt platform plugin", and when none starts ends the process with abort(): a core
-// dump and some lines about plugins. Meanwhile what Qt says, and what the libraries below its platforms
-// write to stderr themselves, is held back; should no platform start, the program says so in one line
-// instead, beginning with `program` and naming each platform tried with the first thing said of it, and
-// ends with status 1. Once the application is made (or on any other fatal message) everything held is
-// given back, in its order, to the message handler there was before and to stderr.
+// Held while Qt's application is made: where Qt would abort() for want of a platform, says so in one
+// line beginning with `program` and exits 1; otherwise replays what it held (docs/packaging.md).
 class DisplayCheck {
   public:
     explicit DisplayCheck(std::string_view program);
