@@ -31,12 +31,11 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Walks a text as if every blank had been removed from it beforehand.
+// As if every blank had been removed.
 class Reader {
   public:
     explicit Reader(std::string_view text) : text_(text) { SkipBlanks(); }
 
-    // '\0' at the end, which no number continues with.
     char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
     void Next() {
         ++pos_;
@@ -70,11 +69,11 @@ int DigitValue(char c, int base) {
     return value < base ? value : -1;
 }
 
-// "&H" and "&O" digits after the prefix: 16-bit, then 32-bit two's complement, else the nearest double.
+// 16-bit, then 32-bit two's complement, else the nearest double.
 double ReadRadixNumber(Reader reader, int base) {
     const int bitsPerDigit = base == 16 ? 4 : 3;
-    std::uint64_t top = 0; // the leading bits, at most 64 of them
-    int droppedBits = 0;   // bits below `top`, beyond what it can hold
+    std::uint64_t top = 0;
+    int droppedBits = 0; // below `top`
     bool droppedNonZero = false;
     for (int digit; (digit = DigitValue(reader.Peek(), base)) >= 0; reader.Next()) {
         if ((top >> (64 - bitsPerDigit)) == 0) {
@@ -82,7 +81,7 @@ double ReadRadixNumber(Reader reader, int base) {
         } else {
             droppedBits += bitsPerDigit;
             droppedNonZero |= digit != 0;
-            if (droppedBits > 2048) { // already far beyond the double range
+            if (droppedBits > 2048) {
                 return std::numeric_limits<double>::infinity();
             }
         }
@@ -100,11 +99,11 @@ double ReadRadixNumber(Reader reader, int base) {
     return std::ldexp(static_cast<double>(top), droppedBits);
 }
 
-// Whether an out-of-range decimal overflows (leading digit at or above the units) or underflows.
+// Overflow when the leading digit is at or above the units.
 struct DecimalShape {
-    std::int64_t integerDigits = 0; // significant digits before the point
-    std::int64_t leadingZeros = 0;  // zeros after the point before the first significant digit
-    std::int64_t exponent = 0;      // saturated at +-kExponentLimit
+    std::int64_t integerDigits = 0;
+    std::int64_t leadingZeros = 0;
+    std::int64_t exponent = 0; // saturated at +-kExponentLimit
     static constexpr std::int64_t kExponentLimit = std::int64_t{1} << 40;
 
     bool IsLarge() const {
@@ -197,7 +196,7 @@ bool CanContinueNumber(char c) {
     return IsDigit(c) || c == '.' || c == 'e' || c == 'E';
 }
 
-// The fast path for a number without blanks, read in place; false sends the text to ReadDecimalNumber.
+// Blank-free numbers, read in place.
 bool ReadUnbrokenDecimalNumber(std::string_view text, std::size_t start, double& value) {
     std::size_t pos = start;
     const bool negative = pos < text.size() && text[pos] == '-';
@@ -225,7 +224,7 @@ bool ReadUnbrokenDecimalNumber(std::string_view text, std::size_t start, double&
     return true;
 }
 
-// Writes "E+07"/"E-324" (22 characters at most) at `out` and returns its end.
+// "E+07"/"E-324"; returns its end.
 char* WriteExponent(char* out, char letter, long exponent) {
     *out++ = letter;
     *out++ = exponent < 0 ? '-' : '+';
@@ -240,21 +239,20 @@ char* WriteExponent(char* out, char letter, long exponent) {
 
 std::string Write(double value, int digits, bool padded, std::string_view separator) {
     if (value == 0) {
-        value = 0; // negative zero is written as zero
+        value = 0;
     }
-    const bool lead = padded && !std::signbit(value); // the space before a value that is not negative
+    const bool lead = padded && !std::signbit(value);
     if (!std::isfinite(value)) {
         if (std::isnan(value)) {
             return padded ? " NaN" : "NaN";
         }
         return std::string(lead ? " " : "") + (value < 0 ? "-Infinity" : "Infinity");
     }
-    // Built in place, one copy per conversion; at most 24 characters ("-1.23456789012345e-308").
+    // At most 24 characters ("-1.23456789012345e-308").
     char text[1 + 24];
     text[0] = ' ';
     char* const first = text + (lead ? 1 : 0);
     char* const last = std::to_chars(first, std::end(text), value, std::chars_format::general, digits).ptr;
-    // "e+07"/"e-324" rewritten in place as "E+07"/"E-324".
     const std::ptrdiff_t length = last - first;
     for (std::ptrdiff_t e : {length - 4, length - 5}) {
         if (e > 0 && first[e] == 'e') {
@@ -278,14 +276,14 @@ std::string Write(double value, int digits, bool padded, std::string_view separa
     return written;
 }
 
-// `bytes` from charset `codeset` in UTF-8; empty when iconv cannot convert them. iconv, not glibc's
-// _NL_NUMERIC_DECIMAL_POINT_WC: POSIX, and it reports bytes outside the charset.
+// Empty when iconv cannot convert. iconv, not _NL_NUMERIC_DECIMAL_POINT_WC: POSIX, and it
+// reports bytes outside the charset.
 std::string ToUtf8(const char* bytes, const char* codeset) {
     const iconv_t converter = iconv_open("UTF-8", codeset);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return {};
     }
-    std::string input(bytes); // iconv wants a pointer to non-const
+    std::string input(bytes);
     char* in = input.data();
     std::size_t inLeft = input.size();
     std::string utf8;
@@ -296,14 +294,14 @@ std::string ToUtf8(const char* bytes, const char* codeset) {
         std::size_t outLeft = sizeof buffer;
         const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
         utf8.append(buffer, out);
-        // E2BIG asks for room (a turn that wrote nothing would loop, so it fails); others: invalid bytes.
+        // A turn that wrote nothing would loop, so E2BIG fails too.
         failed = result == static_cast<std::size_t>(-1) && (errno != E2BIG || out == buffer);
     }
     iconv_close(converter);
     return failed ? std::string() : utf8;
 }
 
-// The separator of locale `name` in UTF-8 (LC_CTYPE names its charset); "." on any failure.
+// "." on any failure.
 std::string LoadSeparator(const char* name) {
     locale_t locale = locale_t{};
     {
@@ -323,11 +321,11 @@ std::string LoadSeparator(const char* name) {
 
 // " 6.21369984302873E-05" as " ", "6", ".", "21369984302873", "E-05".
 struct Parts {
-    std::string_view lead; // spaces, then a sign if any
+    std::string_view lead;
     std::string_view integer;
     std::string_view separator; // empty for a whole number
     std::string_view fraction;
-    std::string_view exponent; // empty, or "E" with a sign and digits
+    std::string_view exponent;
 };
 
 class Scanner {
@@ -345,7 +343,7 @@ class Scanner {
             ++pos_;
         }
     }
-    // ".", "," or one well-formed non-ASCII UTF-8 character (the Arabic "٫").
+    // ".", "," or one well-formed UTF-8 character ("٫").
     bool SkipSeparator() {
         const auto byte = static_cast<unsigned char>(Peek());
         if (byte == '.' || byte == ',') {
@@ -395,7 +393,7 @@ std::optional<Parts> Split(std::string_view text) {
         parts.separator = scan.Since(start);
         start = scan.Position();
         scan.SkipDigits();
-        parts.fraction = scan.Since(start); // may be empty: "12." while editing
+        parts.fraction = scan.Since(start); // "12." while editing
     }
     start = scan.Position();
     if (scan.Peek() == 'E' || scan.Peek() == 'e') {
@@ -422,10 +420,10 @@ std::size_t FewestFractionDigits(const Parts& parts) {
         return 1;
     }
     const std::size_t significant = parts.fraction.find_first_not_of('0');
-    return significant == std::string_view::npos ? 1 : significant + 1; // all zeros: nought it is
+    return significant == std::string_view::npos ? 1 : significant + 1;
 }
 
-// `first`, the separator and the most digits of `rest` that fit (at least `fewest`), marked where cut.
+// Marked where cut.
 std::string MostDigitsThatFit(std::string_view first, std::string_view separator, std::string_view rest,
                               std::size_t fewest, std::string_view after,
                               const std::function<bool(std::string_view)>& fits) {
@@ -445,7 +443,6 @@ std::string MostDigitsThatFit(std::string_view first, std::string_view separator
     return {};
 }
 
-// None beyond a million, where no field's number is.
 std::optional<long> ExponentValue(std::string_view exponent) {
     if (exponent.empty()) {
         return 0;
@@ -462,14 +459,14 @@ std::optional<long> ExponentValue(std::string_view exponent) {
     return negative ? -value : value;
 }
 
-// The same value as d.ddd…E+nn (the text's own exponent letter), trailing zeros dropped.
+// d.ddd…E+nn, trailing zeros dropped.
 std::string InExponentForm(const Parts& parts, std::string_view wholeSeparator,
                            const std::function<bool(std::string_view)>& fits) {
     const std::string digits = std::string(parts.integer) + std::string(parts.fraction);
     const std::size_t first = digits.find_first_not_of('0');
     const std::optional<long> exponent = ExponentValue(parts.exponent);
     if (first == std::string::npos || !exponent) {
-        return {}; // nought has no exponent form, and no field holds an exponent that long
+        return {};
     }
     const std::size_t last = digits.find_last_not_of('0');
     const long decimal = static_cast<long>(parts.integer.size()) - 1 - static_cast<long>(first) + *exponent;
@@ -507,8 +504,7 @@ double ParseNumber(std::string_view text) {
 float StoreAsSingle(double value) {
     // Converting an out-of-range double to float is undefined in C++, so those are rounded here.
     constexpr double kLargest = std::numeric_limits<float>::max();
-    // Halfway to 2^128, where round-to-nearest gives the infinity.
-    constexpr double kOverflow = 0x1.ffffffp127;
+    constexpr double kOverflow = 0x1.ffffffp127; // halfway to 2^128
     if (std::fabs(value) > kLargest) {
         const float limit =
             std::fabs(value) < kOverflow ? std::numeric_limits<float>::max() : std::numeric_limits<float>::infinity();
@@ -522,8 +518,7 @@ std::string InvariantPadded(double value) {
 }
 
 std::string LocaleSingle(float value, std::string_view decimalSeparator) {
-    // The widened value rounds to the same 7 digits as the single.
-    return Write(value, 7, false, decimalSeparator);
+    return Write(value, 7, false, decimalSeparator); // the widened value rounds alike
 }
 
 std::string LocaleDouble(double value, std::string_view decimalSeparator) {

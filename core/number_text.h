@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Reading a number from a field's text, writing a result, and shortening a result for a narrow field.
-// Locale-free: the caller passes the decimal separator in.
+// Reading and writing the fields' numbers; locale-free: the caller passes the decimal separator.
 #pragma once
 
 #include <functional>
@@ -10,37 +9,30 @@
 
 namespace ulmero {
 
-// The value of the number the text begins with, blanks anywhere ignored; 0 when none. Linear time.
-// "." is the only point ("1,5" -> 1); "&H"/"&O" read hexadecimal/octal, two's complement up to 16 and
-// 32 bits ("&HFFFF" -> -1), the plain value when wider; beyond the double range, an infinity.
+// The leading number, blanks ignored: "1 2abc" -> 12, "1,5" -> 1, "x" -> 0, "&HFFFF" -> -1, "1e999" -> inf.
 double ParseNumber(std::string_view text);
 
-// The nearest single, as round-to-nearest gives it for values beyond the float range too.
+// Round to nearest, also beyond the float range.
 float StoreAsSingle(double value);
 
 enum class TextStyle {
-    InvariantPadded, // " 25.4000508001016", "-2.54000508001016": sign or space, ".", 15 digits
-    LocaleSingle,    // "37.77778", "298,5": regional separator, 7 digits
-    LocaleDouble,    // "62.137", "22,04": regional separator, 15 digits
+    InvariantPadded, // " 25.4000508001016", "-2.54000508001016"
+    LocaleSingle,    // "37.77778", "298,5"
+    LocaleDouble,    // "62.137", "22,04" (15 digits)
 };
 
-// Each rounds the exact value to its digits (ties to even), drops trailing zeros and writes -0 as 0;
-// an exponent ("E+07") when the decimal exponent is below -4 or reaches the digit count.
+// Exact value rounded ties-to-even, no trailing zeros, -0 as 0; "1E+07", "1E-05" out of range.
 std::string InvariantPadded(double value);
 std::string LocaleSingle(float value, std::string_view decimalSeparator);
 std::string LocaleDouble(double value, std::string_view decimalSeparator);
 
-// The separator of LC_ALL, LC_NUMERIC or LANG's locale in UTF-8, without touching the process's locale;
-// "." when there is none. Thread-safe while no thread changes the environment (docs/memory.md).
+// From LC_ALL, LC_NUMERIC or LANG without setlocale; "." if none (docs/memory.md).
 std::string RegionalDecimalSeparator();
 
-// What a result field too narrow for `text` shows: never a number of another magnitude, as a cut-off
-// would be. Fraction digits give way first ("6.213699…E-05"), keeping one significant digit; then the
-// value in exponent form ("2.20399…E+13", a whole number taking `separator`); then the whole text.
-// None for a text that is not a number. `fits` says whether a UTF-8 text fits the field.
+// A result shortened, never to another magnitude: "6.213699…E-05", "2.20399…E+13"; none if not a number.
 std::optional<std::string> NumberAsShown(std::string_view text, const std::function<bool(std::string_view)>& fits,
                                          std::string_view separator);
 
-inline constexpr std::string_view kLeftOut = "\u2026"; // "…", where NumberAsShown leaves digits out
+inline constexpr std::string_view kLeftOut = "\u2026"; // "…"
 
 } // namespace ulmero

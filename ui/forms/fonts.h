@@ -5,11 +5,10 @@
 
 namespace ulmero::forms {
 
-// A fixed face, not the desktop's, so every caption fits its button in either language (DejaVu Sans
-// would not fit "Converter para centímetros").
+// Fixed, so "Converter para centímetros" fits its button.
 inline constexpr toolkit::Font kFormFont{"MS Sans Serif", 8, 400};
 
-// Free faces of nearly the same widths (Arial's and Times New Roman's).
+// Free faces of nearly the same widths.
 inline constexpr toolkit::FontStandIn kFontStandIns[] = {
     {"MS Sans Serif", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The switches between English and Portuguese captions; no language is recorded but on screen.
+// English and Portuguese captions; the language lives only on screen.
 #pragma once
 
 #include <string>
@@ -11,18 +11,17 @@ namespace ulmero {
 
 class Form2;
 
-// "Centimeters" gives the name "Centimeters, result" and the unit heard after each result, "centimeters".
+// "Centimeters" -> {"Centimeters, result", "centimeters"}: the field's name, the unit heard.
 struct ResultNaming {
     std::string name;
     std::string unit;
 };
 ResultNaming EnglishResultNaming(std::string_view unit);
 
-// The "English" entry: design captions, names and units back, then a message; About keeps its text.
+// The design's captions back; About keeps its text.
 void EnglishSwitch(toolkit::Window& form1);
 
-// The "Português" entry: the tables' texts into form1 and Form2's Label1 (made hidden if need be), each
-// told to screen readers as pt-BR, then a message.
+// The tables' texts into form1 and About, told to screen readers as pt-BR.
 void PortugueseSwitch(toolkit::Window& form1, Form2& form2);
 
 } // namespace ulmero

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What the two language switches write, control by control; every Portuguese text of the program.
-// Form1 checks at compile time that each control named here exists, of the right kind.
+// What the two language switches write, control by control; Form1 checks each name at compile time.
 #pragma once
 
 #include <optional>
@@ -14,7 +13,6 @@ using toolkit::ControlName;
 
 enum class English { WritesDesignCaption, LeavesCaption };
 
-// A caption, or kLeavesCaption.
 using Portuguese = std::optional<std::string_view>;
 inline constexpr Portuguese kLeavesCaption = std::nullopt;
 
@@ -26,9 +24,8 @@ struct CaptionRow {
 
 // clang-format off
 
-// The eight panels' captions, top to bottom. A caption a switch leaves reads the same in both languages.
-//
-// The program's captions, names and texts keep their own spellings on purpose, in both languages and in
+// The panels' captions, top to bottom.
+// The captions, names and texts keep their own spellings on purpose, in both languages and in
 // About ("Feets", "Farenheit", "kilometros", "Celsos", "complains", About's missing space after its
 // first sentence): they are not to be corrected.
 inline constexpr CaptionRow kCaptions[] = {
@@ -83,7 +80,7 @@ inline constexpr CaptionRow kCaptions[] = {
     {{"Command22"},    English::WritesDesignCaption, "Apagar Campos"},
 };
 
-// A result field's Portuguese unit, which names it and follows each result (ResultNaming).
+// Each names its field and follows each result (ResultNaming).
 struct ResultRow {
     ControlName field;
     std::string_view unit;
@@ -91,33 +88,24 @@ struct ResultRow {
 
 inline constexpr ResultRow kResultUnits[] = {
 //   result field    Portuguese switch: the unit of its results
-    // 1 inches/centimeters
     {{"Text2"},      "Centímetros"},
     {{"Text4"},      "Polegadas"},
-    // 2 miles/kilometers
     {{"Text6"},      "Kilometros"},
     {{"Text8"},      "Milhas"},
-    // 3 inches/meters
     {{"Text26"},     "Metros"},
     {{"Text28"},     "Polegadas"},
-    // 4 feet/centimeters
     {{"Text10"},     "Centímetros"},
     {{"Text12"},     "Pés"},
-    // 5 pounds/kilos
     {{"Text18"},     "Kilos"},
     {{"Text20"},     "Libras"},
-    // 6 Fahrenheit/Celsius
     {{"Text14"},     "Celsos"},
     {{"Text16"},     "Farenheit"},
-    // 7 Celsius/Kelvin
     {{"Text22"},     "Kelvin"},
     {{"Text24"},     "Celsos"},
-    // 8 yards/meters
     {{"Text30"},     "Metros"},
     {{"Text32"},     "Jardas"},
 };
 
-// Screen readers' Portuguese names for the erase and convert buttons.
 struct NameRow {
     ControlName control;
     std::string_view portuguese;
@@ -125,35 +113,27 @@ struct NameRow {
 
 inline constexpr NameRow kNames[] = {
 //   control           Portuguese switch names it
-    // 1 inches/centimeters
     {{"Command15"},    "Converter polegadas para centímetros"},
     {{"Command1", 1},  "Converter centímetros para polegadas"},
     {{"Command2"},     "Apagar campos, polegadas e centímetros"},
-    // 2 miles/kilometers
     {{"Command4"},     "Converter milhas para kilometros"},
     {{"Command5"},     "Converter kilometros para milhas"},
     {{"Command3"},     "Apagar campos, milhas e kilometros"},
-    // 3 inches/meters
     {{"Command20"},    "Converter polegadas para metros"},
     {{"Command21"},    "Converter metros para polegadas"},
     {{"Command19"},    "Apagar campos, polegadas e metros"},
-    // 4 feet/centimeters
     {{"Command7"},     "Converter pés para centímetros"},
     {{"Command8"},     "Converter centímetros para pés"},
     {{"Command6"},     "Apagar campos, pés e centímetros"},
-    // 5 pounds/kilos
     {{"Command13"},    "Converter libras para kilos"},
     {{"Command14"},    "Converter kilos para libras"},
     {{"Command12"},    "Apagar campos, libras e kilos"},
-    // 6 Fahrenheit/Celsius
     {{"Command10"},    "Converter farenheit para celsos"},
     {{"Command11"},    "Converter celsos para farenheit"},
     {{"Command9"},     "Apagar campos, farenheit e celsos"},
-    // 7 Celsius/Kelvin
     {{"Command17"},    "Converter celsos para kelvin"},
     {{"Command18"},    "Converter kelvin para celsos"},
     {{"Command16"},    "Apagar campos, celsos e kelvin"},
-    // 8 yards/meters
     {{"Command23"},    "Converter jardas para metros"},
     {{"Command24"},    "Converter metros para jardas"},
     {{"Command22"},    "Apagar campos, jardas e metros"},

@@ -30,7 +30,7 @@ using toolkit::kSystemWindowBackground;
 using toolkit::kSystemWindowText;
 using toolkit::Rect;
 
-// A light scheme's field background and text, which stand in where white or black would not read.
+// Stand in where white or black would not read.
 constexpr Colour kWhite = Colour::Bgr(0x00FFFFFF).StandsFor(toolkit::ColourRole::WindowBackground);
 constexpr Colour kBlack = Colour::Bgr(0x00000000).StandsFor(toolkit::ColourRole::WindowText);
 constexpr Colour kLightGrey = Colour::Bgr(0x00C0C0C0);
@@ -49,8 +49,7 @@ constexpr toolkit::WindowDesign kForm1{
 
 // clang-format off
 
-// The panels from top to bottom, two rows each, a row's controls sharing its top. Screen readers call
-// the input field by its unit label and the result field by its unit (ResultNaming).
+// Top to bottom, two rows a panel; screen readers name the input by its label, the result by its unit.
 struct PanelRow {
     int top;
     std::string_view input;
@@ -92,7 +91,7 @@ constexpr PanelRow kPanels[] = {
     {7440, "Text31", {"Label15"},   "Meters",       {"Command24"},    "Convert to yards",       "Convert meters to yards",        "Text32", "Yards",       MetersToYards},
 };
 
-// One erase button to a panel, spanning both rows, named for screen readers by the panel it empties.
+// Each spans its panel's two rows.
 struct EraseRow {
     ControlName button;
     std::string_view name;
@@ -114,7 +113,6 @@ constexpr EraseRow kEraseButtons[] = {
     {{"Command22"},  "Erase fields, yards and meters",          6960, {"Text31", "Text32", "Text30", "Text29"}},
 };
 
-// A column's controls share left edge, size and colours but for kColumnOverrides.
 enum class Column { InputField, UnitLabel, EraseButton, ConvertButton, ResultField };
 
 struct ColumnRow {
@@ -137,7 +135,7 @@ constexpr ColumnRow kColumns[] = {
 
 constexpr Font kUnitLabelFont{"MS Sans Serif", 9.75, 400};
 
-// Where a control differs from its column (0 and none: as the column).
+// 0 and none: as the column.
 struct ColumnOverride {
     ControlName control;
     int width = 0;
@@ -161,7 +159,6 @@ constexpr ColumnOverride kColumnOverrides[] = {
     {.control = {"Text31"},  .background = kWhite},
 };
 
-// The ruled frame around and between the panels.
 constexpr toolkit::LineDesign kLines[] = {
 //   line          from (x, y)    to (x, y)     colour
     {{"Line2"},    360,  120,     7560, 120,    kSystemWindowText},
@@ -179,7 +176,6 @@ constexpr toolkit::LineDesign kLines[] = {
     {{"Line10"},   7560, 6840,    7560, 7800,   kBlack},
 };
 
-// To the right of the frame, the picture strip; below it, the notice.
 constexpr toolkit::PictureDesign kPicture5{{"Picture5"},
                                            {8760, 360, 1815, 6135},
                                            kSystemButtonFace,
@@ -190,8 +186,7 @@ constexpr toolkit::LabelDesign kLabel16{
     {"Label16"}, {7680, 7200, 3975, 735}, "Ulmero is freeware. Please share it with your friends!",
     kBlue, kSystemButtonFace, Font{"Times New Roman", 12, 700}, toolkit::Alignment::Centre, true};
 
-// Tab indexes, panel by panel. The focus visits panel 1 without Command15, panels 2, 4 and 5, then
-// Command15, panels 6, 7, 3 and 8, and Picture5 last.
+// The focus visits panel 1 but Command15, panels 2, 4, 5, Command15, 6, 7, 3, 8, then Picture5.
 constexpr toolkit::TabStop kTabIndexes[] = {
     // 1
     {{"Label1"}, 0},   {{"Text1"}, 1},      {{"Text2"}, 2},      {{"Label2", 0}, 3}, {{"Text3"}, 4},
@@ -223,7 +218,6 @@ constexpr toolkit::TabStop kTabIndexes[] = {
 
 // clang-format on
 
-// Each tab index from 0 to 73 is used once.
 constexpr bool EveryTabIndexOnce() {
     std::array<int, std::size(kTabIndexes)> uses{};
     for (const toolkit::TabStop& stop : kTabIndexes) {
@@ -235,7 +229,7 @@ constexpr bool EveryTabIndexOnce() {
 }
 static_assert(std::size(kTabIndexes) == 74 && EveryTabIndexOnce());
 
-// A misspelt control name in a table fails the build, not the program. Kinds combine with |.
+// A misspelt name in a table fails the build.
 enum Kind : unsigned {
     kInputField = 1,
     kResultField = 2,
@@ -246,7 +240,6 @@ enum Kind : unsigned {
     kAnyKind = 63
 };
 
-// Runs visit(name, kind) for each control a row of the design makes.
 template <class Visit> constexpr void EachControl(Visit visit) {
     for (const PanelRow& row : kPanels) {
         visit(ControlName(row.input), kInputField);
@@ -264,7 +257,6 @@ template <class Visit> constexpr void EachControl(Visit visit) {
     visit(kLabel16.name, kLabel);
 }
 
-// One control of the design, of one of the kinds.
 constexpr auto MadeOnceAs(unsigned kinds) {
     return [kinds](ControlName name) {
         int made = 0;
@@ -286,7 +278,6 @@ constexpr bool EveryNameOnce() {
 }
 static_assert(EveryNameOnce());
 
-// The erase buttons empty text fields; overrides and tab indexes may go to any control.
 static_assert(std::ranges::all_of(kEraseButtons, [](const EraseRow& row) {
     return std::ranges::all_of(row.fields, MadeOnceAs(kInputField | kResultField));
 }));
@@ -297,16 +288,14 @@ static_assert(std::ranges::all_of(languages::kCaptions, MadeOnceAs(kLabel | kBut
 static_assert(std::ranges::all_of(languages::kResultUnits, MadeOnceAs(kResultField), &languages::ResultRow::field));
 static_assert(std::ranges::all_of(languages::kNames, MadeOnceAs(kButton), &languages::NameRow::control));
 
-// The Click of the Erase menu entry: empties the 32 fields, then says so.
 void EraseAllFields(toolkit::Window& form1) {
     for (const PanelRow& row : kPanels) {
         form1.SetText(row.input, "");
         form1.SetText(row.result, "");
     }
-    toolkit::InfoMessage("All fields were erased", "Alert"); // in either language
+    toolkit::InfoMessage("All fields were erased", "Alert");
 }
 
-// A control's place and look: its column's, with its overrides applied.
 struct Look {
     Rect rect;
     Colour background;
@@ -339,7 +328,7 @@ std::optional<std::string> ResultAsShown(std::string_view text, const std::funct
 
 Form1::Form1() : window_(kForm1) {
     for (const PanelRow& row : kPanels) {
-        // The row's Click: its convert button's, and Return's in its input field.
+        // Return in the input field clicks too.
         const auto click = [this, &row] {
             window_.SetText(row.result, Convert(row.conversion, window_.Text(row.input)));
         };
@@ -381,7 +370,7 @@ Form1::Form1() : window_(kForm1) {
     window_.AddLabel(kLabel16);
     window_.SetTabIndexes(kTabIndexes);
 
-    // The menus never change, under either language.
+    // The same in either language.
     toolkit::Menu file = window_.AddMenu("File", "&File");
     file.AddEntry("Erase", "&Erase all fields", [this] { EraseAllFields(window_); });
     toolkit::Menu languages = file.AddMenu("Lang", "&Languages");
@@ -402,7 +391,7 @@ void Form1::Show() {
     window_.ShowMaximised();
 }
 
-// The window opens maximised: where Load puts it is where the user gets it back on restoring it.
+// Where the user gets it back on restoring it.
 void Form1::Load() {
     window_.CentreOnScreen();
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What windows and controls are made of, in the layouts' units (twips, &H00BBGGRR& colours), as plain
-// values for constexpr tables.
+// Windows and controls as constexpr values, in twips and &H00BBGGRR& colours.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +10,10 @@
 
 namespace ulmero::toolkit {
 
-// 1440 twips to the inch; Qt scales logical pixels, so the layout keeps its proportions at any scale.
+// Of logical pixels, which Qt scales.
 inline constexpr int kTwipsPerPixel = 15;
 
-// A control by its layout name; a control array's member carries its index too: {"Label2", 0}.
+// {"Text1"}, or a control array's member: {"Label2", 0}.
 class ControlName {
   public:
     static constexpr int kNoIndex = -1;
@@ -25,7 +24,6 @@ class ControlName {
     constexpr std::string_view Name() const { return name_; }
     constexpr bool IsArrayMember() const { return index_ != kNoIndex; }
 
-    // "Text1", "Label2_0".
     std::string ObjectName() const;
 
     friend constexpr bool operator==(const ControlName&, const ControlName&) = default;
@@ -42,16 +40,14 @@ enum class ColourRole {
     ButtonText,
 };
 
-// A fixed &H00BBGGRR& colour or a scheme role; fixed ones give way where they would not read
-// (binder.h, docs/desktops.md).
+// Fixed colours give way where they would not read (docs/desktops.md).
 class Colour {
   public:
     constexpr Colour(ColourRole role) : role_(role) {}
 
-    // &H00C00000& is Colour::Bgr(0x00C00000).
     static constexpr Colour Bgr(std::uint32_t bbggrr) { return Colour(bbggrr); }
 
-    // The role this fixed colour matches in a light scheme, taken where it would not read.
+    // The role it matches in a light scheme.
     constexpr Colour StandsFor(ColourRole role) const {
         Colour result = *this;
         result.standIn_ = role;
@@ -84,13 +80,13 @@ struct Font {
     int weight; // 400 regular, 700 bold
 };
 
-// A free face of nearly the same widths, used where the machine lacks `face`.
+// Used where the machine lacks `face`.
 struct FontStandIn {
     std::string_view face;
     std::string_view standIn;
 };
 
-// In twips from the client area's top-left corner.
+// Twips from the client area's top-left.
 struct Rect {
     int left;
     int top;
@@ -103,21 +99,18 @@ enum class Alignment { Left, Centre };
 struct WindowDesign {
     std::string_view name; // "Form1"
     std::string_view caption;
-    std::string_view icon; // a resource path, ":/ulmero/icon" (pictures/pictures.qrc)
-    int clientWidth;       // twips, below the menu bar
+    std::string_view icon; // ":/ulmero/icon"
+    int clientWidth;       // below the menu bar
     int clientHeight;
     Colour background;
-    Font font; // of its text fields and buttons (labels name their own)
+    Font font; // of fields and buttons
     bool minimiseButton = true;
     bool maximiseButton = true;
-    // Screen readers read every text as the window opens, as for a dialog.
-    bool readOnOpening = false;
-    // BCP 47, for screen readers' voices.
+    bool readOnOpening = false; // as a dialog, to screen readers
     std::string_view language = "en";
 };
 
-// What an unfocused field shows of a text too wide for it (none: cut off with a mark); a text that
-// still does not fit shows in a smaller font, the tooltip the whole text.
+// What an unfocused field shows of a text too wide (none: cut off with a mark).
 using ShownText = std::optional<std::string> (*)(std::string_view text,
                                                  const std::function<bool(std::string_view)>& fits);
 
@@ -127,9 +120,8 @@ struct TextFieldDesign {
     Colour background;
     Colour text;
     std::string_view accessibleName = {}; // none: its buddy label names it
-    // Screen readers hear each text the program writes into it, wherever the focus is.
-    bool result = false;
-    std::string_view unit = {}; // heard after each result: "31.750063500127 centimeters"
+    bool result = false;                  // heard at once, wherever the focus is
+    std::string_view unit = {};           // "31.750063500127 centimeters"
     ShownText shown = nullptr;
 };
 
@@ -142,7 +134,7 @@ struct ButtonDesign {
     std::string_view accessibleName = {}; // none: its caption
 };
 
-// Opaque, aligned at the top; never takes the focus.
+// Opaque, top-aligned, never focused.
 struct LabelDesign {
     ControlName name;
     Rect rect;
@@ -164,16 +156,15 @@ struct LineDesign {
     Colour colour;
 };
 
-// Borderless, the picture unscaled at its top-left corner; takes the focus.
+// Borderless, unscaled; takes the focus.
 struct PictureDesign {
     ControlName name;
     Rect rect;
     Colour background;
-    std::string_view picture;             // a resource path
-    std::string_view accessibleName = {}; // what it shows
+    std::string_view picture;
+    std::string_view accessibleName = {};
 };
 
-// Each index once in a window.
 struct TabStop {
     ControlName control;
     int tabIndex;

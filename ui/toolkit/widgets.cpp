@@ -52,7 +52,7 @@ QFont ToQFont(const Font& font) {
 }
 
 void TopLevel::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event); // accepted: the program never refuses a close
+    QWidget::closeEvent(event); // the program never refuses a close
     closing_ = true;
     if (closed_) {
         closed_();
@@ -73,7 +73,6 @@ constexpr double kPointStep = 0.25;
 
 namespace {
 
-// Laid out on one line as a line edit lays out its own.
 struct TextLine {
     TextLine(const QString& text, const QFont& font, const QPaintDevice* device) : layout(text, font, device) {
         QTextOption option = layout.textOption();
@@ -154,7 +153,7 @@ std::optional<TextField::Shown> TextField::ShownInstead() const {
     if (shown_ == nullptr || hasFocus()) {
         return std::nullopt;
     }
-    // As a line edit shows a text whole: within its margins, a pixel spare for the cursor.
+    // Within its margins, a pixel spare for the cursor.
     const int room = TextArea().width() - 2 * kLineEditMargin;
     const auto fitsIn = [this, room](const QFont& font, const QString& shown) {
         return qRound(TextLine(shown, font, this).line.naturalTextWidth()) + 1 <= room;
@@ -197,7 +196,7 @@ void TextField::paintEvent(QPaintEvent* event) {
         QLineEdit::paintEvent(event);
         return;
     }
-    // Drawn as a line edit would draw the shown text; unfocused, so no cursor or selection.
+    // Unfocused: no cursor or selection.
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
@@ -258,7 +257,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (!hasFocus()) {
         return;
     }
-    // Inside the picture's edges (not the larger box's), 2 logical pixels rounded to device pixels.
+    // Inside the picture's edges, 2 logical pixels rounded to device pixels.
     const qreal scale = devicePixelRatioF();
     const QPixmap shown = pixmap();
     const QSizeF pictureSize = shown.isNull() ? QSizeF(size()) : shown.deviceIndependentSize();
@@ -282,7 +281,6 @@ LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent
 
 namespace {
 
-// A straight line's device pixels, as a rectangle in the parent's logical pixels.
 QRectF StraightLineBand(const LineWidget& line, const QTransform& toDevice) {
     const int thickness = std::max(1, static_cast<int>(std::lround(toDevice.m11())));
     const auto device = [&](QPoint logical) { return toDevice.map(QPointF(logical)).toPoint(); };
@@ -311,7 +309,7 @@ void LineWidget::changeEvent(QEvent* event) {
 
 namespace {
 
-// `area`'s straight lines from child `first` on, for a widget at `origin` in it, on the device's pixels.
+// Straight lines from child `first` on, on the device's pixels.
 void DrawStraightLines(QPainter& painter, const QWidget& area, QPoint origin, qsizetype first) {
     const QTransform toDevice = QTransform::fromTranslate(-origin.x(), -origin.y()) * painter.deviceTransform();
     const QTransform toPainter = QTransform::fromTranslate(-origin.x(), -origin.y());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Inside the toolkit: layout values turned into Qt's, and the few widgets Qt lacks as they stand.
+// Layout values in Qt's terms, and the widgets Qt lacks.
 #pragma once
 
 #include <algorithm>
@@ -31,9 +31,8 @@ QFont ToQFont(const Font& font);
 class TopLevel final : public QWidget {
   public:
     void OnClose(std::function<void()> closed) { closed_ = std::move(closed); }
-    // While the close is handled: the widget must outlive it.
+    // The widget must outlive the close.
     bool Closing() const { return closing_; }
-    // A dialog to screen readers: all its texts read as it opens.
     void SetReadOnOpening(bool read) { readOnOpening_ = read; }
     bool ReadOnOpening() const { return readOnOpening_; }
 
@@ -46,8 +45,7 @@ class TopLevel final : public QWidget {
     bool readOnOpening_ = false;
 };
 
-// A text field that ignores a style's padding (adwaita-qt's high contrast, see docs/desktops.md) and,
-// without the focus, shows ShownText of a text too wide for it; the text itself stays whole.
+// Ignores adwaita-qt's high-contrast padding (docs/desktops.md); unfocused, shows ShownText.
 class TextField final : public QLineEdit {
   public:
     TextField(ShownText shown, QWidget* parent);
@@ -61,7 +59,6 @@ class TextField final : public QLineEdit {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // None where the text shows whole.
     struct Shown {
         QString text;
         QFont font;
@@ -74,7 +71,7 @@ class TextField final : public QLineEdit {
     std::function<void()> enter_;
 };
 
-// Its caption wraps at words; Space or Return presses it with the focus, never as a default button.
+// Wraps at words; Return presses it only with the focus.
 class WrappingButton final : public QPushButton {
   public:
     using QPushButton::QPushButton;
@@ -84,7 +81,7 @@ class WrappingButton final : public QPushButton {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A picture at its top-left corner; its focus ring is drawn at 3:1, as the styles' own does not read.
+// Its own focus ring at 3:1: the styles' does not read.
 class PictureBox final : public QLabel {
   public:
     explicit PictureBox(QWidget* parent);
@@ -93,13 +90,12 @@ class PictureBox final : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A one-pixel line, ends included; straight ones are drawn by ClientArea and LabelWidget, slanting by itself.
+// Draws itself only when slanting.
 class LineWidget final : public QWidget {
   public:
     LineWidget(QPoint from, QPoint to, QWidget* parent);
 
     bool IsStraight() const { return from_.x() == to_.x() || from_.y() == to_.y(); }
-    // In its parent's logical pixels.
     QPoint First() const { return pos() + QPoint(std::min(from_.x(), to_.x()), std::min(from_.y(), to_.y())); }
     QPoint Last() const { return pos() + QPoint(std::max(from_.x(), to_.x()), std::max(from_.y(), to_.y())); }
 
@@ -112,7 +108,7 @@ class LineWidget final : public QWidget {
     QPoint to_;
 };
 
-// Draws the straight lines stacked above it, on ClientArea's device pixels.
+// Draws the straight lines above it, on ClientArea's device pixels.
 class LabelWidget final : public QLabel {
   public:
     using QLabel::QLabel;
@@ -121,7 +117,7 @@ class LabelWidget final : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Draws its straight lines in whole device pixels, so all are equally thick at any scale (docs/desktops.md).
+// Whole device pixels: lines equally thick at any scale (docs/desktops.md).
 class ClientArea final : public QWidget {
   public:
     ClientArea() = default;

@@ -26,7 +26,7 @@ namespace x11 {
 class Frame;
 } // namespace x11
 
-// A menu or submenu of a window's menu bar; "&" marks the access key. Named by role alone.
+// "&" marks the access key.
 class Menu {
   public:
     Menu AddMenu(ControlName name, std::string_view caption);
@@ -41,22 +41,21 @@ class Menu {
 
 class Window {
   public:
-    // Not shown yet. The program ends when none of its windows is shown.
+    // Hidden. The program ends when no window is shown.
     explicit Window(const WindowDesign& design);
-    // Safe from the window's own OnClose handler too.
+    // Safe from OnClose too.
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Added before the first showing; fields, buttons and pictures lie above labels and lines.
-    // Return in the field runs `enter`; no button is ever a default button.
+    // Before the first showing; labels and lines lie beneath. No button is a default button.
     void AddTextField(const TextFieldDesign& design, std::function<void()> enter = {});
     void AddButton(const ButtonDesign& design, std::function<void()> click);
     void AddLabel(const LabelDesign& design);
     void AddLine(const LineDesign& design);
     void AddPicture(const PictureDesign& design);
 
-    // Above the client area, which keeps its design size.
+    // The client area keeps its design size.
     Menu AddMenu(ControlName name, std::string_view caption);
 
     void SetBuddy(ControlName label, ControlName field);
@@ -64,25 +63,25 @@ class Window {
     void SetAccessibleName(ControlName control, std::string_view name);
     std::string DesignAccessibleName(ControlName control) const;
 
-    // What screen readers hear after each result of the field.
+    // Heard after each result.
     void SetUnit(ControlName field, std::string_view unit);
     std::string DesignUnit(ControlName field) const;
 
-    // Tab order, cycling; the window opens with the focus on the lowest index.
+    // Cycling; the focus opens on the lowest.
     void SetTabIndexes(std::span<const TabStop> stops);
 
-    // UTF-8. In a result field screen readers hear a new text at once, without its leading blank.
+    // UTF-8. A result field's new text is heard at once, without its leading blank.
     std::string Text(ControlName field) const;
     void SetText(ControlName field, std::string_view text);
 
-    // A BCP 47 tag ("pt-BR") for screen readers' voices; a label's buddy takes it too.
+    // "pt-BR", for screen readers; a label's buddy takes it too.
     void SetLanguage(ControlName control, std::string_view language);
 
     std::string Caption(ControlName control) const; // for tests
     void SetCaption(ControlName control, std::string_view caption);
     std::string DesignCaption(ControlName control) const;
 
-    // Outer edges in twips, frame included: before the first showing, the frame the window manager told.
+    // Outer edges in twips, frame included, as told before the first showing.
     double Left() const;
     double Top() const;
     double Width() const;
@@ -90,18 +89,18 @@ class Window {
     void SetLeft(float twips);
     void SetTop(float twips);
 
-    // Frame included, unclamped; centred again should the frame be told late.
+    // Unclamped; again if the frame is told late.
     void CentreOnScreen();
 
-    // Normal state, in front; may wait for the frame's answer (docs/desktops.md) but counts as shown.
+    // In front; may wait for the frame (docs/desktops.md) but counts as shown.
     void Show();
     void ShowMaximised();
     bool IsShown() const; // for tests (Form2::CurrentState)
 
-    // As the close box does; OnClose may have destroyed this Window when it returns.
+    // As the close box; this Window may be gone on return.
     void Close();
 
-    // Each time the window is closed, by any means; `closed` may destroy this Window.
+    // By any means; `closed` may destroy this Window.
     void OnClose(std::function<void()> closed);
 
     // For tests.
@@ -116,9 +115,9 @@ class Window {
     x11::Frame* frame_;
     QWidget* client_;
     detail::ColourBinder* colours_ = nullptr;
-    detail::Announcer* announcer_ = nullptr; // made with the first result field
+    detail::Announcer* announcer_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    QWidget* lowestControl_ = nullptr; // the first added above labels and lines
+    QWidget* lowestControl_ = nullptr; // the first above labels and lines
     int clientWidth_;
     int clientHeight_;
     Colour background_;

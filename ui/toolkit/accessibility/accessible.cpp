@@ -28,7 +28,6 @@ using WidgetInterface = QAccessibleWidgetV2;
 using WidgetInterface = QAccessibleWidget;
 #endif
 
-// QLineEdit keeps its cursor rectangle to its subclasses.
 struct CursorOf : QLineEdit {
     static QRect Rect(const QLineEdit& edit) { return (edit.*(&CursorOf::cursorRect))(); }
 };
@@ -72,7 +71,6 @@ class LineEditInterface final : public WidgetInterface,
         return WidgetInterface::interface_cast(type);
     }
 
-    // Nothing of a hidden (password) text.
     QString text(int startOffset, int endOffset) const override {
         if (startOffset > endOffset || !Shows()) {
             return {};
@@ -143,7 +141,6 @@ class LineEditInterface final : public WidgetInterface,
         Edit()->setCursorPosition(startIndex);
     }
 
-    // Measured from the cursor, along the text as it shows.
     QRect characterRect(int offset) const override {
         const QString shown = Edit()->displayText();
         if (offset < 0 || offset >= shown.size()) {
@@ -175,7 +172,7 @@ class LineEditInterface final : public WidgetInterface,
     int AtCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
-// A caption without the "&" that marks its access key; "&&" stands for "&".
+// "&&" stands for "&".
 QString WithoutAccessKey(const QString& caption) {
     QString result;
     for (qsizetype i = 0; i < caption.size(); ++i) {
@@ -190,7 +187,6 @@ QString WithoutAccessKey(const QString& caption) {
     return result;
 }
 
-// Set by NameAsMenu.
 constexpr char kEntryNameProperty[] = "ulmeroAccessibleName";
 
 QWidget* ShownIn(QAction* entry) {
@@ -202,7 +198,7 @@ QWidget* ShownIn(QAction* entry) {
     return nullptr;
 }
 
-// Qt's account of an entry, written whole (Qt's is private), but for the name NameAsMenu gives.
+// Qt's own is private; written whole but for the name NameAsMenu gives.
 class EntryInterface final : public QAccessibleInterface,
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
                              public QAccessibleAttributesInterface,
@@ -334,8 +330,7 @@ class EntryInterface final : public QAccessibleInterface,
     QPointer<QAction> entry_;
 };
 
-// A frame (or dialog, if read on opening) that screen readers can focus: Qt gives a plain widget
-// window the client-area role and no way to focus it.
+// A focusable frame (or dialog): Qt gives a plain window the client-area role and no focus.
 class WindowInterface final : public WidgetInterface {
   public:
     explicit WindowInterface(TopLevel* window) : WidgetInterface(window, QAccessible::Window) {}
@@ -352,7 +347,7 @@ class WindowInterface final : public WidgetInterface {
     }
 };
 
-// Asked for each class up to QObject, so QLineEdit's subclasses get it too.
+// Asked for each class up to QObject: QLineEdit's subclasses get it too.
 QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit")) {
         if (auto* edit = qobject_cast<QLineEdit*>(object)) {
@@ -378,7 +373,7 @@ QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* objec
 
 QPointer<FocusFirst> installed;
 
-// On to the platform's bridge (a table's model change would be applied twice; there are no tables).
+// To the platform's bridge (it would apply a table's model change twice; there are none).
 void ToPlatform(QAccessibleEvent* event) {
     const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
@@ -496,7 +491,7 @@ void Announcer::Announce(QWidget* from, const QString& text) {
 }
 #else
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    setGeometry(0, 0, 0, 0); // nothing to see
+    setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();

@@ -22,7 +22,7 @@ namespace ulmero::toolkit::x11 {
 
 namespace {
 
-// From the asking; a window manager that offers to tell answers almost at once.
+// A window manager that offers to tell answers almost at once.
 constexpr auto kLongestWait = std::chrono::milliseconds(100);
 constexpr auto kPollInterval = std::chrono::microseconds(200);
 // A busy window manager answers within a fraction of a second, and maps nothing meanwhile.
@@ -62,7 +62,6 @@ std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
     return Atoms{atoms[0], atoms[1], atoms[2], atoms[3]};
 }
 
-// Of the screen $DISPLAY names, where Qt opens its windows.
 std::optional<xcb_window_t> Root(xcb_connection_t* connection) {
     int screen = 0;
     char* host = nullptr;
@@ -84,7 +83,7 @@ xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t
     return xcb_get_property(connection, 0, window, property, type, 0, longs);
 }
 
-// A property's 32-bit values; empty where the window has none of that type, or has gone.
+// Empty where the window has none of that type, or has gone.
 struct Values {
     Owned<xcb_get_property_reply_t> reply{nullptr, &std::free};
 
@@ -104,7 +103,7 @@ Values ReadProperty(xcb_connection_t* connection, xcb_get_property_cookie_t cook
     return values;
 }
 
-// A live window manager (its check window names itself) that supports _NET_REQUEST_FRAME_EXTENTS.
+// Its check window names itself.
 bool OffersToTellFrames(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
     const auto checkCookie = AskProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
     const auto supportedCookie = AskProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, 1024);
@@ -148,7 +147,7 @@ Frame::Frame(QWidget& window) : QObject(&window), window_(window) {
     if (!atoms || !root || !OffersToTellFrames(connection, *root, *atoms)) {
         return;
     }
-    // winId() makes the native window, whose hints the window manager reckons the frame from.
+    // The window manager reckons the frame from the native window's hints.
     asked_ = Asked{static_cast<xcb_window_t>(window.winId()), *root, atoms->requestFrameExtents, atoms->frameExtents,
                    std::chrono::steady_clock::now()};
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -176,8 +175,8 @@ std::optional<QMarginsF> Frame::Answer() const {
     if (connection == nullptr) {
         return std::nullopt;
     }
-    // Left, right, top, bottom in device pixels; read at least once. Polled, as the event cannot be
-    // waited for while a window is made (docs/desktops.md, "The window manager's frame").
+    // Left, right, top, bottom in device pixels. Polled: the event cannot be waited for while a window
+    // is made (docs/desktops.md, "The window manager's frame").
     const auto giveUp = asked_->when + kLongestWait;
     for (;;) {
         const Values extents =
