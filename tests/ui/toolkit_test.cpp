@@ -404,6 +404,26 @@ void ToolkitTest::focusIsToldBeforeTheSelection() {
     focusFirst.Update(&selected);
     QCoreApplication::sendEvent(&other, &tab);
     QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
+
+    // Left by the focus, the field drops its selection, and nothing is said of that ("unselected"):
+    // neither as it handles the event nor once the next control has the focus. Its other news goes out.
+    QCOMPARE(field.selectedText(), QStringLiteral("12.5"));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&field, &leave);
+    QVERIFY(!field.hasSelectedText());
+    QAccessibleTextSelectionEvent deselected(&field, -1, -1);
+    focusFirst.Update(&deselected);
+    focusFirst.Update(&moved);
+    focusFirst.Update(&elsewhere);
+    QVERIFY(events({{QAccessible::TextCaretMoved, &field}, {QAccessible::ValueChanged, &other}}));
+    QCoreApplication::sendEvent(&other, &tab);
+    QAccessibleEvent otherFocus(&other, QAccessible::Focus);
+    focusFirst.Update(&otherFocus);
+    QTest::qWait(0);
+    QVERIFY(events({{QAccessible::Focus, &other}}));
+    // Later, a selection the field makes is news again.
+    focusFirst.Update(&selected);
+    QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
 }
 
 // A result field makes screen readers hear each non-empty text the program writes into it, again when it

@@ -165,6 +165,9 @@ struct ButtonDesign {
     Colour face = kSystemButtonFace;
     Colour text = kSystemButtonText;
     std::string_view accessibleName = {}; // what screen readers call it; none: its caption
+    // What screen readers hear, politely, after each click, as they hear a result: what it did. None:
+    // nothing.
+    std::string_view heard = {};
 };
 
 // A label: its text on an opaque background, aligned at the top. Labels never take the focus.

@@ -105,6 +105,11 @@ void TextField::keyPressEvent(QKeyEvent* event) {
         enter_();
         return;
     }
+    // Alt with a key that opens no menu reaches the field, which would type the key's character.
+    if ((event->modifiers() & Qt::AltModifier) != 0 && !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -65,6 +65,7 @@ class TextField final : public QLineEdit {
 
     // Return, or the keypad's Enter, without other modifiers runs `enter`; the focus stays in the field.
     // Without one, the field does nothing with them, as a line edit does.
+    // Alt with a character's key types nothing.
     void OnEnter(std::function<void()> enter) { enter_ = std::move(enter); }
 
   protected:

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/design.h"
 
@@ -22,6 +23,7 @@ namespace ulmero::toolkit {
 namespace detail {
 class Announcer;
 class ColourBinder;
+class Group;
 class TopLevel;
 } // namespace detail
 namespace x11 {
@@ -68,10 +70,18 @@ class Window {
     // The menu bar sits above the client area; the client area keeps its design size.
     Menu AddMenu(ControlName name, std::string_view caption);
 
+    // Gathers controls into a group, which screen readers take as one pane of the window, called by its
+    // name as the focus comes into it from outside; it shows nothing, and every control keeps its place
+    // and tab index. F6 moves the focus to the first control of the next group that takes the focus, in
+    // the order the groups were added, from the last back to the first; Shift+F6 the other way. From a
+    // control in no group, F6 goes to the first group and Shift+F6 to the last.
+    void AddGroup(ControlName name, std::string_view accessibleName, std::span<const ControlName> members);
+
     // The label names the field for screen readers, whatever caption it shows.
     void SetBuddy(ControlName label, ControlName field);
 
-    // What screen readers call a control whose design names it (accessibleName), whatever it shows.
+    // What screen readers call a control whose design names it (accessibleName), or a group, whatever
+    // it shows.
     void SetAccessibleName(ControlName control, std::string_view name);
     // The name the control was made with.
     std::string DesignAccessibleName(ControlName control) const;
@@ -85,6 +95,11 @@ class Window {
     // back to the lowest; Shift+Tab the other way. The window opens with the focus on the lowest.
     void SetTabIndexes(std::span<const TabStop> stops);
 
+    // What screen readers hear, politely, each time a button has been clicked (ButtonDesign::heard),
+    // and what it was made with.
+    void SetHeard(ControlName button, std::string_view heard);
+    std::string DesignHeard(ControlName button) const;
+
     // The whole text of a text field, as UTF-8. A new text shows at once, from its first character; in a
     // result field, screen readers hear it at once too, if it is not empty: without the blank that may
     // lead it (the room of a minus sign), then its unit.
@@ -93,7 +108,8 @@ class Window {
 
     // The language the control's caption or name is now written in, a BCP 47 tag ("pt-BR"), for screen
     // readers that speak each language in its own voice; a label's buddy takes it too, as it takes its
-    // name from the label. Every control starts in the window's language (WindowDesign::language).
+    // name from the label; a group's is that of its name. Every control starts in the window's language
+    // (WindowDesign::language).
     void SetLanguage(ControlName control, std::string_view language);
 
     // The caption of a button or label. A new caption shows at once.
@@ -142,6 +158,8 @@ class Window {
 
   private:
     QWidget* Control(ControlName name) const;
+    detail::Group* GroupNamed(ControlName name) const; // none if no group is so called
+    void FocusGroup(int step);
     void Place(QWidget* control, ControlName name, const QRect& pixels, bool aboveGraphics);
     void KeepClientSize();
 
@@ -149,7 +167,8 @@ class Window {
     x11::Frame* frame_; // the window's child
     QWidget* client_;
     detail::ColourBinder* colours_ = nullptr;
-    detail::Announcer* announcer_ = nullptr; // made with the first result field
+    detail::Announcer* announcer_ = nullptr; // made with the first result field or heard button
+    std::vector<detail::Group*> groups_;     // in the order added, children of the client area
     QMenuBar* menuBar_ = nullptr;
     QWidget* lowestControl_ = nullptr; // the first control added that lies above labels and lines
     int clientWidth_;

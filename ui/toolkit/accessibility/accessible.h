@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QLocale>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -23,6 +26,9 @@ void InstallAccessibility();
 // line edit says of its selection and cursor while it takes the focus is held back until its focus has
 // been told, and then said again as it stands: the screen reader reads the field with its selected text
 // once, and the selection is no news to it. Every other event passes in its order.
+//
+// A line edit the focus leaves drops its selection, and what it says of that is dropped too: the
+// screen reader would say "unselected" of a field the user has left, as the next control is read.
 class FocusFirst final : public QObject {
   public:
     using Sink = void (*)(QAccessibleEvent* event);
@@ -40,9 +46,38 @@ class FocusFirst final : public QObject {
 
     Sink sink_;
     QPointer<QLineEdit> entering_; // while it takes the focus
+    QPointer<QLineEdit> leaving_;  // while it loses it
     bool heldSelection_ = false;
     bool heldCursor_ = false;
 };
+
+// Controls of a window that screen readers take as one part of it, a panel, by its name: they say the
+// name as the focus comes into the group from outside it, not as it moves within it. It shows nothing;
+// its controls keep their places. A control belongs to one group at most.
+class Group final : public QObject {
+  public:
+    Group(QWidget* area, const QList<QWidget*>& members);
+
+    // The group the control belongs to, if any.
+    static Group* Of(const QObject* control);
+
+    QWidget* Area() const { return area_; }
+    const QList<QPointer<QWidget>>& Members() const { return members_; }
+    // Screen readers hear of a new name.
+    QString Name() const { return name_; }
+    void SetName(const QString& name);
+    QLocale Locale() const { return locale_; }
+    void SetLocale(const QLocale& locale) { locale_ = locale; }
+
+  private:
+    QWidget* area_;
+    QList<QPointer<QWidget>> members_;
+    QString name_;
+    QLocale locale_;
+};
+
+// Makes a group a new object to screen readers after its language has changed, as RenewForLanguage.
+void RenewGroupForLanguage(Group* group);
 
 // Tells screen readers that what a widget is called has changed, as a label's new caption does. Some keep
 // a label's name until they hear of a change, and name a field by its label: after a new caption they
@@ -69,7 +104,8 @@ void NameAsMenu(QMenu* menu);
 // the focus stays on the button that made it. Where Qt has an announcement event (6.8 on), the text is
 // announced politely from the field it belongs to, once, and nothing more is added to the window. Before
 // that, the window holds a place, unseen and never focused, that is a notification to screen readers,
-// which they read out whenever it shows: it takes the text as its name and shows again.
+// which they read out whenever it shows: a label in it takes the text, and it shows again. (Orca shows a
+// notification's labels on a braille display, and nothing of its name.)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 class Announcer final : public QObject {
   public:
@@ -83,6 +119,9 @@ class Announcer final : public QWidget {
     explicit Announcer(QWidget* parent);
 
     void Announce(QWidget* from, const QString& text);
+
+  private:
+    QLabel* text_;
 };
 #endif
 
