@@ -53,19 +53,19 @@ ABOUT_MIDDLE_PT = ("Esse programa foi feito para simplificar a comunicação ent
 # How each version of Orca words what the steps hear, where they differ: the role it says and whether an
 # utterance ends in a full stop. "{text}" in a step stands for the words of the version the test meets.
 # Orca 48 drops the full stop after some roles, Orca 51 after every utterance, and also "frame" after the
-# main window's title as it opens; both say "button" for a push button. Orca 48 does not always name
+# main window's title as it opens; both say "button" for a push button, and Orca 48 "panel" without one. Orca 48 does not always name
 # the main window as a message box closes: there it must say what it always says.
 WORDING = {
     43: {"frame": "frame.", "image": "image.", "text": "text.", "selected": "selected.", "button": "push button.",
-         "panel": "panel.",
+         "panel": "panel.", "braille context": True,
          "stop": ".", "alert": "alert ", "message": ".", "back": TITLE,
          "drops opening": False},
     48: {"frame": "frame", "image": "image", "text": "text.", "selected": "selected.", "button": "button.",
-         "panel": "panel.",
+         "panel": "panel", "braille context": False,
          "stop": ".", "alert": "alert ", "message": "", "back": "",
          "drops opening": True},
     51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
-         "panel": "panel",
+         "panel": "panel", "braille context": False,
          "stop": "", "alert": "alert ", "message": "", "back": TITLE,
          "drops opening": False},
 }
@@ -82,6 +82,10 @@ WORDING = {
 # switch, and the switch's message box, in about one run in four on a busy machine. Only the other
 # versions must say it.
 OPENING = "~"
+# What a braille display shows, marked CONTEXT, is what Orca shows there before the focused control
+# itself: the window and the panels it lies in. Orca 43 shows them; Orca 48 and 51 show the control
+# alone.
+CONTEXT = "^"
 ENGLISH = [
     # what                                              keys                        heard, in order                                               once, never
     ("the program starts",                             [],                          [TITLE + " {frame}", "Inches {text}"],                        [], []),
@@ -178,7 +182,7 @@ PANES = [
     ("within the panel, no name",                      ["Tab"],                     ["Kilos, result {text} 5.67150635208711 {selected}"],         ["5.67150635208711"], ["panel"]),
     # Where am I speaks the field alone, and shows it on the braille display in its panel.
     ("where am I: the panel is found",                 ["KP_Enter"],                ["Kilos, result {text}"],                                     [], [],
-     ["Pounds and kilos panel"]),
+     ["^Pounds and kilos panel"]),
     ("Shift+F6: panel 4",                              ["shift+F6"],                ["Feets and centimeters {panel}", "Feets {text}"],            ["Feets and centimeters"], []),
     ("Shift+F6 on, past panel 1 to panel 8",          ["shift+F6"] * 4,            ["Yards and meters {panel}", "Yards {text}"],                 ["Yards and meters"], []),
     ("F6 from panel 8 wraps to panel 1",               ["F6"],                      ["Inches and centimeters {panel}", "Inches {text}"],          ["Inches and centimeters"], []),
@@ -569,6 +573,10 @@ class Listener:
         if brailled:
             print("  brailled: " + " / ".join(repr(line) for line in dict.fromkeys(shown)), flush=True)
         for phrase in brailled:
+            if phrase.startswith(CONTEXT):
+                if not self.wording["braille context"]:
+                    continue
+                phrase = phrase.removeprefix(CONTEXT)
             if not any(phrase in line for line in shown):
                 problems.append(f"{phrase!r} not shown on the braille display")
         for problem in problems:

@@ -82,6 +82,7 @@ class ToolkitTest : public QObject {
     void lineEditsSelectAndEditForScreenReaders();
     void focusIsToldBeforeTheSelection();
     void fieldsThatAnnounceTheirText();
+    void groupsArePanes();
     void languageOfCaptions();
     void windowsReadOnOpeningAreDialogs();
     void menusSayTheyAreMenus();
@@ -475,6 +476,60 @@ void ToolkitTest::fieldsThatAnnounceTheirText() {
     }
     QCOMPARE(window.DesignUnit("Text2"), std::string("inches"));
     QCOMPARE(QApplication::focusWidget(), window.Widget()->findChild<QLineEdit*>("Text1"));
+}
+
+// Groups are named panes to screen readers, which F6 and Shift+F6 go through by their first controls
+// that take the focus; their names and languages change as a control's do, and a button in one is heard
+// of after its click, from itself.
+void ToolkitTest::groupsArePanes() {
+    Window window(kSmall);
+    window.AddTextField({"Text1", {0, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.AddTextField({"Text2", {0, 300, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.AddButton({.name = "Command1", .rect = {1300, 0, 1200, 285}, .caption = "Go", .heard = "Gone"}, [] {});
+    window.AddTextField({"Text3", {0, 600, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.AddTextField({"Text4", {0, 900, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.SetTabIndexes(std::vector<TabStop>{{"Text1", 0}, {"Command1", 1}, {"Text2", 2}, {"Text3", 3}, {"Text4", 4}});
+    window.AddGroup("First", "First pane", std::vector<ControlName>{"Command1", "Text1"});
+    window.AddGroup("Second", "Second pane", std::vector<ControlName>{"Text3"});
+    ShowActive(window.Widget());
+    const auto find = [&](const char* name) { return window.Widget()->findChild<QWidget*>(name); };
+    QAccessibleInterface* first = QAccessible::queryAccessibleInterface(find("Text1"))->parent();
+    QCOMPARE(first->role(), QAccessible::Grouping);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("First pane"));
+    QCOMPARE(first->childCount(), 2);
+    QCOMPARE(first->child(0)->object(), find("Command1")); // in the order given
+    QCOMPARE(QAccessible::queryAccessibleInterface(find("Text2"))->parent()->object(), find("Text2")->parentWidget());
+
+    // F6 to the first member that takes the focus (a button does), wrapping; from outside, the first.
+    const struct {
+        const char* from;
+        Qt::KeyboardModifiers modifiers;
+        const char* to;
+    } moves[] = {
+        {"Text1", Qt::NoModifier, "Text3"},       {"Text3", Qt::NoModifier, "Command1"},
+        {"Command1", Qt::ShiftModifier, "Text3"}, {"Text3", Qt::ShiftModifier, "Command1"},
+        {"Text2", Qt::NoModifier, "Command1"},    {"Text4", Qt::ShiftModifier, "Text3"},
+    };
+    for (const auto& move : moves) {
+        find(move.from)->setFocus();
+        QTest::keyClick(find(move.from), Qt::Key_F6, move.modifiers);
+        QCOMPARE(QApplication::focusWidget(), find(move.to));
+    }
+
+    window.SetAccessibleName("First", "Primeiro");
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Primeiro"));
+    QCOMPARE(window.DesignAccessibleName("First"), std::string("First pane"));
+    window.SetLanguage("First", "pt-BR");
+    QCOMPARE(QAccessible::queryAccessibleInterface(find("Text1"))->parent()->text(QAccessible::Name),
+             QStringLiteral("Primeiro"));
+
+    const driving::Announcements heard(window.Widget());
+    QVERIFY(heard.Holds());
+    QTest::mouseClick(find("Command1"), Qt::LeftButton);
+    window.SetHeard("Command1", "Ido");
+    QTest::keyClick(find("Command1"), Qt::Key_Space);
+    QCOMPARE(heard.Texts(), QStringList({"Gone", "Ido"}));
+    QCOMPARE(window.DesignHeard("Command1"), std::string("Gone"));
 }
 
 // Screen readers that speak each language in its voice are told the language of every control: the

@@ -235,6 +235,9 @@ void Window::AddGroup(ControlName name, std::string_view accessibleName, std::sp
         if (detail::Group::Of(control) != nullptr) {
             qFatal("%s is in two groups", member.ObjectName().c_str());
         }
+        if (dynamic_cast<QLineEdit*>(control) == nullptr && dynamic_cast<detail::WrappingButton*>(control) == nullptr) {
+            qFatal("%s is no text field or button", member.ObjectName().c_str()); // only they tell their group
+        }
         controls.append(control);
     }
     auto* group = new detail::Group(client_, controls);

@@ -70,7 +70,7 @@ class Window {
     // The menu bar sits above the client area; the client area keeps its design size.
     Menu AddMenu(ControlName name, std::string_view caption);
 
-    // Gathers controls into a group, which screen readers take as one pane of the window, called by its
+    // Gathers text fields and buttons into a group, which screen readers take as one pane of the window, called by its
     // name as the focus comes into it from outside; it shows nothing, and every control keeps its place
     // and tab index. F6 moves the focus to the first control of the next group that takes the focus, in
     // the order the groups were added, from the last back to the first; Shift+F6 the other way. From a
