@@ -143,6 +143,8 @@ class Form1Test : public QObject {
     void returnInAResultFieldChangesNothing();
     void fewestKeysToAHeardResult_data();
     void fewestKeysToAHeardResult();
+    void fewestKeysByPane_data();
+    void fewestKeysByPane();
     void keysPressTheFocusedButton();
     void altWithALetterTypesNothing_data();
     void altWithALetterTypesNothing();
@@ -499,22 +501,19 @@ void Form1Test::returnInAResultFieldChangesNothing() {
 
 void Form1Test::fewestKeysToAHeardResult_data() {
     // From start, the focus in Text1, to the result of the first row of each panel heard: Tab or Shift+Tab
-    // to its input field, whichever reaches it sooner, "12.5" and Return; or F6 or Shift+F6 to it,
-    // whichever reaches it sooner. Every key counts, each typed character, Tab, Shift+Tab, F6 and
-    // Shift+F6 as one.
+    // to its input field, whichever reaches it sooner, "12.5" and Return. Every key counts, each typed
+    // character, Tab and Shift+Tab as one (and F6 and Shift+F6 below).
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("tabs"); // Shift+Tab where negative
     QTest::addColumn<int>("keys");
-    QTest::addColumn<int>("panes"); // F6, Shift+F6 where negative
-    QTest::addColumn<int>("keysByPane");
-    QTest::newRow("1, inches to centimeters") << QStringLiteral("Text1") << 0 << 5 << 0 << 5;
-    QTest::newRow("2, miles to kilometers") << QStringLiteral("Text5") << 6 << 11 << 1 << 6;
-    QTest::newRow("3, inches to meters") << QStringLiteral("Text25") << -15 << 20 << 2 << 7;
-    QTest::newRow("4, feet to centimeters") << QStringLiteral("Text9") << 13 << 18 << 3 << 8;
-    QTest::newRow("5, pounds to kilos") << QStringLiteral("Text17") << 20 << 25 << 4 << 9;
-    QTest::newRow("6, Fahrenheit to Celsius") << QStringLiteral("Text13") << 28 << 33 << -3 << 8;
-    QTest::newRow("7, Celsius to Kelvin") << QStringLiteral("Text21") << -22 << 27 << -2 << 7;
-    QTest::newRow("8, yards to meters") << QStringLiteral("Text29") << -8 << 13 << -1 << 6;
+    QTest::newRow("1, inches to centimeters") << QStringLiteral("Text1") << 0 << 5;
+    QTest::newRow("2, miles to kilometers") << QStringLiteral("Text5") << 6 << 11;
+    QTest::newRow("3, inches to meters") << QStringLiteral("Text25") << -15 << 20;
+    QTest::newRow("4, feet to centimeters") << QStringLiteral("Text9") << 13 << 18;
+    QTest::newRow("5, pounds to kilos") << QStringLiteral("Text17") << 20 << 25;
+    QTest::newRow("6, Fahrenheit to Celsius") << QStringLiteral("Text13") << 28 << 33;
+    QTest::newRow("7, Celsius to Kelvin") << QStringLiteral("Text21") << -22 << 27;
+    QTest::newRow("8, yards to meters") << QStringLiteral("Text29") << -8 << 13;
 }
 
 void Form1Test::fewestKeysToAHeardResult() {
@@ -541,14 +540,31 @@ void Form1Test::fewestKeysToAHeardResult() {
     QCOMPARE(QApplication::focusWidget(), Field(input));
     // The other way round is no shorter, through the 57 controls that take the focus.
     QVERIFY(std::abs(tabs) <= 57 - std::abs(tabs));
+}
 
-    // Again from start, by panes: F6 goes from panel to panel, top to bottom.
+void Form1Test::fewestKeysByPane_data() {
+    // The same from start by panes: F6 or Shift+F6 to the panel's first field, whichever reaches it
+    // sooner, "12.5" and Return.
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("panes"); // Shift+F6 where negative
+    QTest::addColumn<int>("keys");
+    QTest::newRow("1, inches to centimeters") << QStringLiteral("Text1") << 0 << 5;
+    QTest::newRow("2, miles to kilometers") << QStringLiteral("Text5") << 1 << 6;
+    QTest::newRow("3, inches to meters") << QStringLiteral("Text25") << 2 << 7;
+    QTest::newRow("4, feet to centimeters") << QStringLiteral("Text9") << 3 << 8;
+    QTest::newRow("5, pounds to kilos") << QStringLiteral("Text17") << 4 << 9;
+    QTest::newRow("6, Fahrenheit to Celsius") << QStringLiteral("Text13") << -3 << 8;
+    QTest::newRow("7, Celsius to Kelvin") << QStringLiteral("Text21") << -2 << 7;
+    QTest::newRow("8, yards to meters") << QStringLiteral("Text29") << -1 << 6;
+}
+
+void Form1Test::fewestKeysByPane() {
+    QFETCH(QString, input);
     QFETCH(int, panes);
-    QFETCH(int, keysByPane);
-    form_.Close();
-    QVERIFY(form_.Open());
-    const driving::Announcements byPane(form_->Window().Widget());
-    pressed = 0;
+    QFETCH(int, keys);
+    const Row& r = *std::ranges::find(Rows(), input, &Row::input);
+    const driving::Announcements announced(form_->Window().Widget());
+    int pressed = 0;
     for (int pane = 0; pane < std::abs(panes); ++pane, ++pressed) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, panes < 0 ? Qt::ShiftModifier : Qt::NoModifier);
     }
@@ -556,8 +572,9 @@ void Form1Test::fewestKeysToAHeardResult() {
     QTest::keyClicks(QApplication::focusWidget(), "12.5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     pressed += 5;
-    QCOMPARE(pressed, keysByPane);
-    QCOMPARE(byPane.Texts(), QStringList(layout::Heard(Field(r.result)->text(), r.resultField)));
+    QCOMPARE(pressed, keys);
+    QCOMPARE(announced.Texts(), QStringList(layout::Heard(Field(r.result)->text(), r.resultField)));
+    // The other way round is no shorter, round the eight panels.
     QVERIFY(std::abs(panes) <= 8 - std::abs(panes));
 }
 
