@@ -425,6 +425,25 @@ void ToolkitTest::focusIsToldBeforeTheSelection() {
     // Later, a selection the field makes is news again.
     focusFirst.Update(&selected);
     QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
+
+    // Its selected text typed over: the text's change is news, the selection it drops is not; a
+    // selection made after that is.
+    field.selectAll();
+    field.insert(QStringLiteral("9"));
+    QVERIFY(!field.hasSelectedText());
+    QAccessibleTextRemoveEvent removed(&field, 0, QStringLiteral("12.5"));
+    QAccessibleTextInsertEvent inserted(&field, 0, QStringLiteral("9"));
+    focusFirst.Update(&removed);
+    focusFirst.Update(&inserted);
+    focusFirst.Update(&deselected);
+    QVERIFY(events({{QAccessible::TextRemoved, &field}, {QAccessible::TextInserted, &field}}));
+    field.selectAll();
+    focusFirst.Update(&selected);
+    QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
+    QTest::qWait(0);
+    field.deselect(); // by the user, in a field whose text stays: news
+    focusFirst.Update(&deselected);
+    QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
 }
 
 // A result field makes screen readers hear each non-empty text the program writes into it, again when it

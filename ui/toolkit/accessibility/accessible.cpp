@@ -697,7 +697,15 @@ FocusFirst::FocusFirst(Sink sink, QObject* parent) : QObject(parent), sink_(sink
 }
 
 void FocusFirst::Update(QAccessibleEvent* event) {
-    if (leaving_ != nullptr && event->object() == leaving_ && event->type() == QAccessible::TextSelectionChanged) {
+    if (event->type() == QAccessible::TextRemoved || event->type() == QAccessible::TextUpdated) {
+        if (auto* edit = qobject_cast<QLineEdit*>(event->object())) {
+            rewritten_ = edit;
+            QTimer::singleShot(0, this, [this] { rewritten_ = nullptr; });
+        }
+    }
+    if (event->type() == QAccessible::TextSelectionChanged && event->object() != nullptr &&
+        (event->object() == leaving_ ||
+         (event->object() == rewritten_ && !static_cast<QLineEdit*>(event->object())->hasSelectedText()))) {
         return;
     }
     const bool fromEntering = entering_ != nullptr && event->object() == entering_;

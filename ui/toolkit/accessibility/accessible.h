@@ -28,7 +28,9 @@ void InstallAccessibility();
 // once, and the selection is no news to it. Every other event passes in its order.
 //
 // A line edit the focus leaves drops its selection, and what it says of that is dropped too: the
-// screen reader would say "unselected" of a field the user has left, as the next control is read.
+// screen reader would say "unselected" of a field the user has left, as the next control is read. So
+// is the selection a line edit drops as its selected text is typed over or replaced: the screen reader
+// hears of the text itself.
 class FocusFirst final : public QObject {
   public:
     using Sink = void (*)(QAccessibleEvent* event);
@@ -45,8 +47,9 @@ class FocusFirst final : public QObject {
     void Release();
 
     Sink sink_;
-    QPointer<QLineEdit> entering_; // while it takes the focus
-    QPointer<QLineEdit> leaving_;  // while it loses it
+    QPointer<QLineEdit> entering_;  // while it takes the focus
+    QPointer<QLineEdit> leaving_;   // while it loses it
+    QPointer<QLineEdit> rewritten_; // until the event loop turns after a change of its text
     bool heldSelection_ = false;
     bool heldCursor_ = false;
 };
