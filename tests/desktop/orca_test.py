@@ -281,6 +281,11 @@ auto-language-switching-ui=true
 """
 
 
+# F6 by the code of its key in Xvfb's keymap: the xdotool of Debian unstable presses Alt with the key it
+# finds for the name F6 (Orca's log shows the press with Alt's modifier), and Alt+F6 is another key.
+F6_KEYCODE = "72"
+
+
 def other_orcas():
     """The processes named orca of this user but this test's own: Orca refuses to start beside one."""
     found = []
@@ -511,7 +516,7 @@ class Listener:
             time.sleep(0.05)
             run("keyup", "alt")
         else:
-            run("key", key)
+            run("key", re.sub(r"\bF6$", F6_KEYCODE, key))
         time.sleep(0.15)
 
     def required(self, phrases):
