@@ -65,7 +65,7 @@ WORDING = {
          "stop": ".", "alert": "alert ", "message": "", "back": "",
          "drops opening": True},
     51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
-         "panel": "panel", "braille context": False,
+         "panel": "panel", "braille context": True,
          "stop": "", "alert": "alert ", "message": "", "back": TITLE,
          "drops opening": False},
 }
@@ -83,7 +83,7 @@ WORDING = {
 # versions must say it.
 OPENING = "~"
 # What a braille display shows, marked CONTEXT, is what Orca shows there before the focused control
-# itself: the window and the panels it lies in. Orca 43 shows them; Orca 48 and 51 show the control
+# itself: the window and the panels it lies in. Orca 43 and 51 show them; Orca 48 shows the control
 # alone.
 CONTEXT = "^"
 ENGLISH = [
