@@ -20,7 +20,9 @@ inline constexpr double kLargestScaleFactor = 16;
 // factor of 0 or less, without a word. So a variable with any such factor is taken out of the
 // environment before Qt reads it, with one line on stderr that names it, its value and that the
 // program starts as if it were not set. An empty variable counts as unset; an empty entry of the list
-// ("2;") is passed over. `program` begins the line.
+// ("2;") is passed over. `program` begins the line. Then, where what is left of these and QT_FONT_DPI
+// (dots per inch over 96, as Qt scales by it on X11) together scale the window beyond the same range,
+// each of them that scales is taken out too, with one line for all.
 void DropUnusableScaleFactors(std::string_view program);
 
 } // namespace ulmero::toolkit::detail
