@@ -121,10 +121,7 @@ TextField::TextField(ShownText shown, QWidget* parent) : QLineEdit(parent), show
     connect(this, &QLineEdit::inputRejected, this, [this] {
         QApplication::beep();
         QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                           QStringLiteral("A field holds up to %1 characters: that would make it longer, so it was "
-                                          "left out.")
-                               .arg(kLongestText),
-                           this);
+                           QStringLiteral("Left out: a field holds up to %1 characters.").arg(kLongestText), this);
     });
 }
 
