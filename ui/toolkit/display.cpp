@@ -27,16 +27,15 @@ namespace ulmero::toolkit::detail {
 
 namespace {
 
-// What Qt says of each platform that did not start, after its reasons; and at the end, when none did.
 constexpr std::array kPlatformReports = {QLatin1String("Could not load the Qt platform plugin \""),
                                          QLatin1String("Could not find the Qt platform plugin \"")};
 constexpr QLatin1String kNoPlatform("no Qt platform plugin could be initialized");
 
-// One thing said while Qt starts: through Qt's messages, or written to stderr by a library of its own.
+// A Qt message, or what a library wrote to stderr itself.
 struct Said {
-    std::string written; // what a library wrote, as it wrote it; empty for Qt's messages
+    std::string written; // empty for Qt's messages
     QtMsgType type = QtDebugMsg;
-    std::optional<std::string> file, function, category; // none where Qt gave none
+    std::optional<std::string> file, function, category;
     int line = 0;
     QString message;
 };
@@ -47,12 +46,12 @@ struct Held {
     off_t taken = 0;     // how much of that file is in `said`
     std::vector<Said> said;
 };
-Held* held = nullptr;                // while a DisplayCheck lives
-std::mutex holding;                  // Qt may speak from its other threads too
-QtMessageHandler previous = nullptr; // the message handler there was before
+Held* held = nullptr; // while a DisplayCheck lives
+std::mutex holding;   // Qt may speak from its other threads too
+QtMessageHandler previous = nullptr;
 
-// What the process's end reads, in a signal handler too: while `inFile`, the temporary file is stderr
-// and holds everything said, each of Qt's messages as Qt's own handler writes it.
+// Read by the ends of the process, signal handlers among them: while `inFile`, stderr is a temporary
+// file holding everything said, Qt's messages as its own handler writes them.
 std::atomic<bool> inFile = false;
 int stderrCopy = -1;  // the stderr there was before
 int watcherLife = -1; // a byte written to it tells the watcher that the file is given back or dropped
@@ -219,7 +218,7 @@ void HoldStderr() {
     StartWatcher();
 }
 
-// Back to the stderr there was, the file dropped: what it holds is in `said`.
+// Back to the stderr there was; what the file holds is in `said`.
 void UnholdStderr() {
     if (!held->inFile) {
         return;
@@ -233,7 +232,6 @@ void UnholdStderr() {
     held->inFile = false;
 }
 
-// What was written to stderr since it was last looked at, as one thing said.
 void TakeWritten() {
     if (!held->inFile) {
         return;
@@ -250,8 +248,7 @@ void TakeWritten() {
     }
 }
 
-// A message of Qt's also goes into the file as Qt's own handler would write it, for an end of the process
-// that gives the file back as it is.
+// Also into the file, as Qt's own handler writes it, for an end that gives the file back as it is.
 void WriteIntoFile(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (!held->inFile) {
         return;
@@ -261,7 +258,7 @@ void WriteIntoFile(QtMsgType type, const QMessageLogContext& context, const QStr
     held->taken = lseek(STDERR_FILENO, 0, SEEK_END);
 }
 
-// Everything held goes where it would have gone, and Qt's messages go to the handler there was before.
+// Everything held goes where it would have gone.
 void Release() {
     TakeWritten();
     UnholdStderr();
@@ -281,9 +278,7 @@ QString FirstLine(const QString& message) {
     return message.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-// Whether a message may say why a platform did not start: one of the platform plugins' own categories,
-// none (as for a system call's error), or a library's own text. Qt's other messages of its start (the
-// locale it chose, a runtime folder missing) are not about the display.
+// A platform plugin's category, none, or a library's own text; Qt's other start messages are not.
 bool AboutPlatform(const Said& said) {
     return !said.written.empty() || !said.category || said.category->starts_with("qt.qpa");
 }
@@ -307,8 +302,7 @@ bool OutOfFiles() {
     return false;
 }
 
-// No platform started: one line, naming each platform tried with the first reason said of it, and how to
-// give a display; or, where the process could open no more files, that.
+// One line: each platform tried with its first reason, and how to give a display, or more files.
 [[noreturn]] void NoDisplay(const QString& fatal) {
     std::string tried;
     std::string remedies;
@@ -358,7 +352,7 @@ bool OutOfFiles() {
                      program.c_str(), tried.c_str(), program.c_str(), remedies.empty() ? "" : ", or set ",
                      remedies.c_str());
     }
-    std::_Exit(1); // no abort, no core dump; nothing of the half-made application is to be ended
+    std::_Exit(1); // nothing of the half-made application to end
 }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -387,8 +381,7 @@ DisplayCheck::DisplayCheck(std::string_view program) {
     held = new Held;
     held->program = program;
     previous = qInstallMessageHandler(&Hold);
-    // Below Qt's platforms, libwayland writes to stderr itself ("XDG_RUNTIME_DIR is invalid or not set"):
-    // a temporary file takes it meanwhile.
+    // libwayland writes to stderr itself ("XDG_RUNTIME_DIR is invalid or not set").
     HoldStderr();
 }
 

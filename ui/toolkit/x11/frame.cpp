@@ -22,16 +22,13 @@ namespace ulmero::toolkit::x11 {
 
 namespace {
 
-// A window manager that offers to tell the frame answers almost at once; one that offers and does not
-// answer delays the first reading of the window's edges by no more than this, counted from the asking.
+// A window manager that offers to tell answers almost at once.
 constexpr auto kLongestWait = std::chrono::milliseconds(100);
 constexpr auto kPollInterval = std::chrono::microseconds(200);
-// How long a show waits, from the asking, for a window manager that said it would tell the frame and has
-// not: one that is busy answers within a fraction of a second (and maps no window meanwhile).
+// A busy window manager answers within a fraction of a second, and maps nothing meanwhile.
 constexpr auto kLongestShowWait = std::chrono::seconds(2);
 constexpr auto kAskAgainEvery = std::chrono::milliseconds(100);
 
-// A reply or an error of the X server, freed when it goes.
 template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 template <class Reply> Owned<Reply> Own(Reply* reply) {
     return Owned<Reply>(reply, &std::free);
@@ -44,8 +41,7 @@ struct Atoms {
     xcb_atom_t frameExtents;
 };
 
-// The atoms of the window manager's hints, or none if the server knows one of them not: then no window
-// manager has named it, and none can tell the frame.
+// None when the server lacks one: then no window manager can tell the frame.
 std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
     constexpr std::array<const char*, 4> names = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
                                                   "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
@@ -66,7 +62,6 @@ std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
     return Atoms{atoms[0], atoms[1], atoms[2], atoms[3]};
 }
 
-// The root window of the screen that Qt opens its windows on, the one $DISPLAY names.
 std::optional<xcb_window_t> Root(xcb_connection_t* connection) {
     int screen = 0;
     char* host = nullptr;
@@ -88,8 +83,7 @@ xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t
     return xcb_get_property(connection, 0, window, property, type, 0, longs);
 }
 
-// The 32-bit values of a property (windows, atoms and cardinals alike), empty if the window has none of
-// that type (or no longer exists).
+// Empty where the window has none of that type, or has gone.
 struct Values {
     Owned<xcb_get_property_reply_t> reply{nullptr, &std::free};
 
@@ -105,12 +99,11 @@ struct Values {
 Values ReadProperty(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
     xcb_generic_error_t* error = nullptr;
     Values values{Own(xcb_get_property_reply(connection, cookie, &error))};
-    std::free(error); // a window that has gone has no properties
+    std::free(error);
     return values;
 }
 
-// Whether a window manager runs on the root window and offers to tell a window's frame before mapping
-// it: its check window names itself, as the root window names it.
+// Its check window names itself.
 bool OffersToTellFrames(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
     const auto checkCookie = AskProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
     const auto supportedCookie = AskProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, 1024);
@@ -141,8 +134,7 @@ xcb_connection_t* Connection() {
 } // namespace
 
 Frame::Frame(QWidget& window) : QObject(&window), window_(window) {
-    // Not on X11: Wayland places windows itself, and the offscreen platform (which may speak to an X
-    // server of its own) has no frames.
+    // Wayland places windows itself; offscreen has no frames.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }
@@ -155,8 +147,7 @@ Frame::Frame(QWidget& window) : QObject(&window), window_(window) {
     if (!atoms || !root || !OffersToTellFrames(connection, *root, *atoms)) {
         return;
     }
-    // The window manager reckons the frame from the window's own hints, which Qt sets as it makes the
-    // native window.
+    // The window manager reckons the frame from the native window's hints.
     asked_ = Asked{static_cast<xcb_window_t>(window.winId()), *root, atoms->requestFrameExtents, atoms->frameExtents,
                    std::chrono::steady_clock::now()};
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -184,15 +175,8 @@ std::optional<QMarginsF> Frame::Answer() const {
     if (connection == nullptr) {
         return std::nullopt;
     }
-    // The answer is the window's _NET_FRAME_EXTENTS: left, right, top and bottom, in the server's pixels.
-    // It is looked for at least once, however long ago the question was put.
-    //
-    // Polled, not waited for: the answer is needed here and now, while the window is being made (its
-    // Load reads its edges), and the event that says it has come cannot be waited for. Qt's own thread
-    // reads every event of the connection as it arrives, into Qt's queue, which only the event loop
-    // empties; running the event loop here would handle the user's input, timers and paints in the middle
-    // of making a window. So the property is read again until it is set or the wait is over; after that,
-    // the answer's event is watched for from the event loop (nativeEventFilter) instead.
+    // Left, right, top, bottom in device pixels. Polled: the event cannot be waited for while a window
+    // is made (docs/desktops.md, "The window manager's frame").
     const auto giveUp = asked_->when + kLongestWait;
     for (;;) {
         const Values extents =
@@ -226,7 +210,7 @@ void Frame::Place(std::function<void()> place) {
 }
 
 void Frame::Show(std::function<void()> show) {
-    Predicted(); // settles whether the answer is late
+    Predicted(); // settles late_
     if (late_ && !window_.isVisible()) {
         if (Answer()) {
             pendingShow_ = std::move(show);
@@ -236,8 +220,7 @@ void Frame::Show(std::function<void()> show) {
         const bool first = !pendingShow_;
         pendingShow_ = std::move(show);
         if (first) {
-            // A window manager in its first moments takes questions without answering them: the question
-            // is put again now and then, until the answer comes.
+            // A starting window manager drops questions: asked again until it answers.
             Ask();
             askingAgain_ = new QTimer(this);
             QObject::connect(askingAgain_, &QTimer::timeout, this, [this] { Ask(); });
@@ -254,7 +237,7 @@ void Frame::Show(std::function<void()> show) {
 
 void Frame::AnsweredLate() {
     if (!late_ || window_.isVisible()) {
-        return; // answered in time, or too late to matter: the window manager has placed the window
+        return; // in time, or too late: the window manager has placed it
     }
     const std::optional<QMarginsF> answer = Answer();
     if (!answer) {
@@ -293,7 +276,7 @@ bool Frame::nativeEventFilter(const QByteArray& eventType, void* message, qintpt
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (property->window == asked_->window && property->atom == asked_->property &&
             property->state == XCB_PROPERTY_NEW_VALUE) {
-            // Taken once Qt has handled the events at hand, not in the middle of them.
+            // After the events at hand, not in their middle.
             QTimer::singleShot(0, this, [this] { AnsweredLate(); });
         }
         return false;
