@@ -153,6 +153,13 @@ void StartUpTest::whatIsHeldReachesStderrHoweverTheStartEnds() {
     ending = static_cast<End>(end);
     const Ended ended = RunInChild(&StartAndEnd);
     const std::string said = "said by Qt\nwritten by a library\nan error of the application\n" + after.toStdString();
+#if defined(__SANITIZE_ADDRESS__)
+    // At exit the leak checker looks at a start left half-made, and says so after what was held.
+    if (ending == End::Exit) {
+        QVERIFY2(ended.written.starts_with(said), ended.written.c_str());
+        return;
+    }
+#endif
     QCOMPARE(QString::fromStdString(ended.written), QString::fromStdString(said));
     const int got = WIFEXITED(ended.status) ? kExited + WEXITSTATUS(ended.status) : WTERMSIG(ended.status);
     QCOMPARE(got, status);
