@@ -193,6 +193,9 @@ void AtExit() {
 // While Qt starts, stderr goes to a temporary file, from which the process's end gives it back.
 void HoldStderr() {
     std::fflush(stderr);
+    if (fcntl(STDERR_FILENO, F_GETFD) < 0) {
+        return; // started with stderr closed: nothing to hold it for, and the file would take its place
+    }
     std::FILE* file = std::tmpfile();
     if (file == nullptr) {
         return;
