@@ -59,7 +59,6 @@ class Frame final : public QObject, public QAbstractNativeEventFilter {
   private:
     // The question put to the window manager.
     struct Asked {
-        std::uint32_t window;   // the native window, on the X server
         std::uint32_t root;     // its screen's root window, where the question goes
         std::uint32_t request;  // the question
         std::uint32_t property; // where the answer comes
@@ -74,8 +73,11 @@ class Frame final : public QObject, public QAbstractNativeEventFilter {
     std::optional<QMarginsF> Answer() const;
     void AnsweredLate();
     void ShowNow();
+    // Shows the window, placed as if it had no frame, for the window manager to centre its frame there.
+    void ShowAroundCentre(const std::function<void()>& show) const;
 
     QWidget& window_;
+    std::uint32_t native_ = 0; // the native window, on the X server, where a window manager runs
     std::optional<Asked> asked_;
     std::optional<QMarginsF> predicted_;
     bool late_ = false;   // the frame was needed before the window manager told it
