@@ -322,8 +322,7 @@ bool Frame::nativeEventFilter(const QByteArray& eventType, void* message, qintpt
     const bool synthetic = (event->response_type & 0x80) != 0;
     switch (event->response_type & 0x7f) {
     case XCB_CONFIGURE_NOTIFY:
-        return synthetic && !framed_ &&
-               reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == native_;
+        return synthetic && !framed_ && reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == native_;
     case XCB_REPARENT_NOTIFY:
         framed_ = framed_ || reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == native_;
         return false;
