@@ -111,6 +111,33 @@ bool WindowManagerRuns() {
     return check.size() == 1 && Property(display.get(), check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == check;
 }
 
+SilentWindowManager::SilentWindowManager() : display_(XOpenDisplay(nullptr)) {
+    auto* display = static_cast<Display*>(display_);
+    if (display == nullptr) {
+        throw std::runtime_error("cannot open the X display");
+    }
+    const Window root = DefaultRootWindow(display);
+    Window check = XCreateWindow(display, root, 0, 0, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, nullptr);
+    const Atom checkAtom = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    for (const Window window : {check, root}) {
+        XChangeProperty(display, window, checkAtom, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&check), 1);
+    }
+    Atom supported[] = {XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False),
+                        XInternAtom(display, "_NET_FRAME_EXTENTS", False)};
+    XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(supported), std::size(supported));
+    XSync(display, False);
+}
+
+SilentWindowManager::~SilentWindowManager() {
+    auto* display = static_cast<Display*>(display_);
+    const Window root = DefaultRootWindow(display);
+    XDeleteProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False));
+    XDeleteProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False));
+    XCloseDisplay(display); // and its check window with it
+}
+
 namespace {
 
 // Asks the window manager, as a pager or the like does on the user's behalf, to do `request` to the window,

@@ -45,6 +45,19 @@ Geometry FramedGeometry(unsigned long window);
 Geometry RootGeometry();
 // Whether a window manager runs (and names itself on the root window, as EWMH asks).
 bool WindowManagerRuns();
+// A window manager that hangs: named on the root window as EWMH asks, offering to tell a window's frame
+// before mapping it, and never answering; it neither frames nor maps windows. Gone with this object.
+class SilentWindowManager {
+  public:
+    SilentWindowManager();
+    ~SilentWindowManager();
+    SilentWindowManager(const SilentWindowManager&) = delete;
+    SilentWindowManager& operator=(const SilentWindowManager&) = delete;
+
+  private:
+    void* display_; // its connection, which holds its check window
+};
+
 // Asks the window manager to restore the maximised window, as its title bar's button does.
 void Restore(unsigned long window);
 // Asks the window manager to close the window, as its close box does.
