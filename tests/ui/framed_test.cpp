@@ -107,9 +107,17 @@ class FramedTest : public QObject {
     void aboutWindowIsCentredOnEveryPath();
 
   private:
-    // Framed by the window manager, when one runs: then every side but the bottom of a normal window has
-    // some frame (openbox gives it 1 pixel at the sides, 20 above and 5 below).
-    bool Framed(unsigned long window) const { return !managed_ || x_server::FrameExtents(window).top > 0; }
+    // Framed by the window manager, when one runs: then a normal window has a title bar above it, and the
+    // frame window holds the whole frame (KWin maps its frame window at a pixel's size, then sizes it).
+    bool Framed(unsigned long window) const {
+        if (!managed_) {
+            return true;
+        }
+        const x_server::Geometry framed = x_server::FramedGeometry(window);
+        const x_server::Geometry topLevel = x_server::TopLevelGeometry(window);
+        return x_server::FrameExtents(window).top > 0 && topLevel.width >= framed.width &&
+               topLevel.height >= framed.height;
+    }
     // Handles the program's events until the window shows on the screen, in its frame if a window manager
     // runs; false if it does not within 10 seconds. The window is looked at after each event handled, so
     // that this is where it first showed.

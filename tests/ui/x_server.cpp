@@ -99,6 +99,28 @@ Geometry FramedGeometry(unsigned long window) {
             client.height + frame.top + frame.bottom};
 }
 
+Geometry TopLevelGeometry(unsigned long window) {
+    const auto display = Open();
+    Window topLevel = window;
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display.get(), topLevel, &root, &parent, &children, &count) == 0) {
+            break;
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (parent == root || parent == 0) {
+            break;
+        }
+        topLevel = parent;
+    }
+    return WindowGeometry(topLevel);
+}
+
 Geometry RootGeometry() {
     const auto display = Open();
     return WindowGeometry(DefaultRootWindow(display.get()));

@@ -40,6 +40,9 @@ bool Viewable(unsigned long window);
 Frame FrameExtents(unsigned long window);
 // The window and its frame, on the screen.
 Geometry FramedGeometry(unsigned long window);
+// The child of the root window that holds the window: the window itself, or the window manager's frame
+// window (which may be larger than the frame, with borders that cannot be seen).
+Geometry TopLevelGeometry(unsigned long window);
 
 // The root window's size.
 Geometry RootGeometry();
