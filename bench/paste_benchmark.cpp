@@ -2,7 +2,7 @@
 // A text of 1 MiB pasted into an input field of the real window, converted, and the window answering
 // again: how long each takes, on Qt's offscreen platform. A benchmark, not a test; run it by hand:
 //
-//   build/test/bench/paste_benchmark
+//   tools/bench --build-only && build/bench/bench/paste_benchmark
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>

@@ -81,7 +81,6 @@ constexpr bool CatalogueIsSound() {
         if (static_cast<std::size_t>(r.id) != i || r.formula.count == 0) {
             return false;
         }
-        // A single result is written as a single; a double result in one of the double styles.
         if ((r.result == Width::Single) != (r.style == TextStyle::LocaleSingle)) {
             return false;
         }

@@ -57,18 +57,21 @@ Geometry WindowGeometry(unsigned long window) {
 }
 
 Image WindowImage(unsigned long window) {
+    const Geometry whole = WindowGeometry(window);
+    return WindowImage(window, {0, 0, whole.width, whole.height});
+}
+
+Image WindowImage(unsigned long window, Geometry area) {
     const auto display = Open();
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(display.get(), window, &attributes);
-    XImage* image = XGetImage(display.get(), window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display.get(), window, area.x, area.y, static_cast<unsigned>(area.width),
+                              static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (image == nullptr) {
         throw std::runtime_error("cannot read the window's pixels");
     }
-    Image result{attributes.width, attributes.height, {}};
-    result.pixels.reserve(static_cast<std::size_t>(attributes.width) * attributes.height);
-    for (int y = 0; y < attributes.height; ++y) {
-        for (int x = 0; x < attributes.width; ++x) {
+    Image result{area.width, area.height, {}, area.x, area.y};
+    result.pixels.reserve(static_cast<std::size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
             result.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFFU));
         }
     }

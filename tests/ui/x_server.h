@@ -19,8 +19,13 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels; // 0xRRGGBB, row by row
+    int left = 0;                      // where the image's first pixel lies in the window
+    int top = 0;
 
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    // Of the pixel at x, y of the window.
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y - top) * width + static_cast<std::size_t>(x - left)];
+    }
 };
 
 // The frame a window manager has put around a window (_NET_FRAME_EXTENTS), in pixels.
@@ -34,6 +39,8 @@ struct Frame {
 // Of the window with this X id, on the display in $DISPLAY.
 Geometry WindowGeometry(unsigned long window);
 Image WindowImage(unsigned long window);
+// Only the part of the window in `area` (its x and y from the window's corner).
+Image WindowImage(unsigned long window, Geometry area);
 // Mapped, and all its ancestors too.
 bool Viewable(unsigned long window);
 // None when no window manager has said it.

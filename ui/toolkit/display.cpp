@@ -20,30 +20,29 @@ namespace ulmero::toolkit::detail {
 
 namespace {
 
-// What Qt says of each platform that did not start, after its reasons; and at the end, when none did.
 constexpr std::array kPlatformReports = {QLatin1String("Could not load the Qt platform plugin \""),
                                          QLatin1String("Could not find the Qt platform plugin \"")};
 constexpr QLatin1String kNoPlatform("no Qt platform plugin could be initialized");
 
-// One thing said while Qt starts: through Qt's messages, or written to stderr by a library of its own.
+// A Qt message, or what a library wrote to stderr itself.
 struct Said {
-    std::string written; // what a library wrote, as it wrote it; empty for Qt's messages
+    std::string written; // empty for Qt's messages
     QtMsgType type = QtDebugMsg;
-    std::optional<std::string> file, function, category; // none where Qt gave none
+    std::optional<std::string> file, function, category;
     int line = 0;
     QString message;
 };
 
 struct Held {
     std::string program;
-    std::FILE* stderrFile = nullptr; // where stderr goes meanwhile; none if it could not be redirected
+    std::FILE* stderrFile = nullptr; // stderr meanwhile; none if not redirected
     int stderrCopy = -1;
     off_t taken = 0; // how much of `stderrFile` is in `said`
     std::vector<Said> said;
 };
-Held* held = nullptr;                // while a DisplayCheck lives
-std::mutex holding;                  // Qt may speak from its other threads too
-QtMessageHandler previous = nullptr; // the message handler there was before
+Held* held = nullptr; // while a DisplayCheck lives
+std::mutex holding;   // Qt may speak from its other threads too
+QtMessageHandler previous = nullptr;
 
 std::optional<std::string> Copy(const char* text) {
     return text == nullptr ? std::nullopt : std::optional<std::string>(text);
@@ -52,7 +51,6 @@ const char* Text(const std::optional<std::string>& text) {
     return text ? text->c_str() : nullptr;
 }
 
-// What was written to stderr since it was last looked at, as one thing said.
 void TakeWritten() {
     if (held->stderrFile == nullptr) {
         return;
@@ -69,7 +67,7 @@ void TakeWritten() {
     }
 }
 
-// Everything held goes where it would have gone, and Qt's messages go to the handler there was before.
+// Everything held goes where it would have gone.
 void Release() {
     TakeWritten();
     if (held->stderrFile != nullptr) {
@@ -94,15 +92,12 @@ QString FirstLine(const QString& message) {
     return message.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-// Whether a message may say why a platform did not start: one of the platform plugins' own categories,
-// none (as for a system call's error), or a library's own text. Qt's other messages of its start (the
-// locale it chose, a runtime folder missing) are not about the display.
+// A platform plugin's category, none, or a library's own text; Qt's other start messages are not.
 bool AboutPlatform(const Said& said) {
     return !said.written.empty() || !said.category || said.category->starts_with("qt.qpa");
 }
 
-// No platform started: one line, naming each platform tried with the first reason said of it, and how to
-// give a display.
+// One line: each platform tried with its first reason, and how to give a display.
 [[noreturn]] void NoDisplay(const QString& fatal) {
     std::string tried;
     std::string remedies;
@@ -143,7 +138,7 @@ bool AboutPlatform(const Said& said) {
                      program.c_str(), tried.c_str(), program.c_str(), remedies.empty() ? "" : ", or set ",
                      remedies.c_str());
     }
-    std::_Exit(1); // no abort, no core dump; nothing of the half-made application is to be ended
+    std::_Exit(1); // nothing of the half-made application to end
 }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -171,8 +166,7 @@ DisplayCheck::DisplayCheck(std::string_view program) {
     held = new Held;
     held->program = program;
     previous = qInstallMessageHandler(&Hold);
-    // Below Qt's platforms, libwayland writes to stderr itself ("XDG_RUNTIME_DIR is invalid or not set"):
-    // a temporary file takes it meanwhile.
+    // libwayland writes to stderr itself ("XDG_RUNTIME_DIR is invalid or not set").
     held->stderrFile = std::tmpfile();
     if (held->stderrFile != nullptr) {
         std::fflush(stderr);

@@ -18,16 +18,14 @@ bool IsScreenScale(bool isNumber, double factor) {
     return isNumber && std::isfinite(factor) && factor >= kSmallestScaleFactor && factor <= kLargestScaleFactor;
 }
 
-// QT_SCALE_FACTOR, as Qt 6.4 reads it: the whole value, by QByteArray::toDouble (which allows blanks
-// around the number and a "+" before it).
+// As Qt 6.4 reads it, by QByteArray::toDouble.
 bool IsUsableGlobalFactor(const char* value) {
     bool isNumber = false;
     const double factor = QByteArray(value).toDouble(&isNumber);
     return IsScreenScale(isNumber, factor);
 }
 
-// QT_SCREEN_SCALE_FACTORS, as Qt 6.4 reads it: factors separated by ";", for the screens in their
-// order ("1.5;2"), or each after a screen's name and "=" ("DP-1=1.5;HDMI-1=2").
+// As Qt 6.4 reads it: "1.5;2" or "DP-1=1.5;HDMI-1=2".
 bool AreUsableScreenFactors(const char* value) {
     const QString text = QString::fromLocal8Bit(value);
     for (const QStringView entry : QStringView(text).split(u';')) {

@@ -22,19 +22,16 @@ namespace ulmero::toolkit::x11 {
 
 namespace {
 
-// A window manager that offers to tell the frame answers almost at once; one that offers and does not
-// answer delays the first reading of the window's edges by no more than this, counted from the asking.
+// A window manager that offers to tell answers almost at once.
 constexpr auto kLongestWait = std::chrono::milliseconds(100);
 constexpr auto kPollInterval = std::chrono::microseconds(200);
-// How long a show waits, from the asking, for a window manager that said it would tell the frame and has
-// not: one that is busy answers within a fraction of a second (and maps no window meanwhile).
+// A busy window manager answers within a fraction of a second, and maps nothing meanwhile.
 constexpr auto kLongestShowWait = std::chrono::seconds(2);
 constexpr auto kAskAgainEvery = std::chrono::milliseconds(100);
 // WM_NORMAL_HINTS: 18 values, the flags first and the gravity last (ICCCM 4.1.2.3).
 constexpr std::uint32_t kSizeHints = 18;
 constexpr std::uint32_t kHasGravity = 1U << 9;
 
-// A reply or an error of the X server, freed when it goes.
 template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 template <class Reply> Owned<Reply> Own(Reply* reply) {
     return Owned<Reply>(reply, &std::free);
@@ -47,8 +44,8 @@ struct Atoms {
     xcb_atom_t frameExtents;
 };
 
-// The atoms of the window manager's hints, or none if the server knows one of them not: then no window
-// manager has named it. The question's atom is none where no window manager offers to answer it.
+// None when the server lacks one: then no window manager can tell the frame. The request's atom may
+// be none: no window manager offers it.
 std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
     constexpr std::array<const char*, 4> names = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
                                                   "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
@@ -67,7 +64,6 @@ std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
     return Atoms{atoms[0], atoms[1], atoms[2], atoms[3]};
 }
 
-// The root window of the screen that Qt opens its windows on, the one $DISPLAY names.
 std::optional<xcb_window_t> Root(xcb_connection_t* connection) {
     int screen = 0;
     char* host = nullptr;
@@ -89,8 +85,7 @@ xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t
     return xcb_get_property(connection, 0, window, property, type, 0, longs);
 }
 
-// The 32-bit values of a property (windows, atoms and cardinals alike), empty if the window has none of
-// that type (or no longer exists).
+// Empty where the window has none of that type, or has gone.
 struct Values {
     Owned<xcb_get_property_reply_t> reply{nullptr, &std::free};
 
@@ -106,13 +101,12 @@ struct Values {
 Values ReadProperty(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
     xcb_generic_error_t* error = nullptr;
     Values values{Own(xcb_get_property_reply(connection, cookie, &error))};
-    std::free(error); // a window that has gone has no properties
+    std::free(error);
     return values;
 }
 
-// What the window manager on the root window says of frames: none runs, it tells a window's frame only
-// once it has framed it, or it offers to tell it before (its check window names itself, as the root
-// window names it).
+// None, or one that tells a window's frame only once it has framed it, or one that offers to tell it
+// before; a running one's check window names itself.
 enum class Manager { None, TellsOnMapping, TellsBeforeMapping };
 
 Manager WindowManager(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
@@ -143,8 +137,7 @@ xcb_connection_t* Connection() {
 } // namespace
 
 Frame::Frame(QWidget& window) : QObject(&window), window_(window) {
-    // Not on X11: Wayland places windows itself, and the offscreen platform (which may speak to an X
-    // server of its own) has no frames.
+    // Wayland places windows itself; offscreen has no frames.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }
@@ -160,10 +153,9 @@ Frame::Frame(QWidget& window) : QObject(&window), window_(window) {
     }
     native_ = static_cast<xcb_window_t>(window.winId());
     if (manager == Manager::TellsOnMapping) {
-        return; // the window is centred as if it had no frame, and its frame around that centre
+        return; // centred as if it had no frame, and its frame then centred around it (ShowAroundCentre)
     }
-    // The window manager reckons the frame from the window's own hints, which Qt sets as it makes the
-    // native window.
+    // The window manager reckons the frame from the native window's hints.
     asked_ = Asked{*root, atoms->requestFrameExtents, atoms->frameExtents, std::chrono::steady_clock::now()};
     QCoreApplication::instance()->installNativeEventFilter(this);
     Ask();
@@ -190,15 +182,8 @@ std::optional<QMarginsF> Frame::Answer() const {
     if (connection == nullptr) {
         return std::nullopt;
     }
-    // The answer is the window's _NET_FRAME_EXTENTS: left, right, top and bottom, in the server's pixels.
-    // It is looked for at least once, however long ago the question was put.
-    //
-    // Polled, not waited for: the answer is needed here and now, while the window is being made (its
-    // Load reads its edges), and the event that says it has come cannot be waited for. Qt's own thread
-    // reads every event of the connection as it arrives, into Qt's queue, which only the event loop
-    // empties; running the event loop here would handle the user's input, timers and paints in the middle
-    // of making a window. So the property is read again until it is set or the wait is over; after that,
-    // the answer's event is watched for from the event loop (nativeEventFilter) instead.
+    // Left, right, top, bottom in device pixels. Polled: the event cannot be waited for while a window
+    // is made (docs/desktops.md, "The window manager's frame").
     const auto giveUp = asked_->when + kLongestWait;
     for (;;) {
         const Values extents =
@@ -232,7 +217,7 @@ void Frame::Place(std::function<void()> place) {
 }
 
 void Frame::Show(std::function<void()> show) {
-    Predicted(); // settles whether the answer is late
+    Predicted(); // settles late_
     if (late_ && !window_.isVisible()) {
         if (Answer()) {
             pendingShow_ = std::move(show);
@@ -242,8 +227,7 @@ void Frame::Show(std::function<void()> show) {
         const bool first = !pendingShow_;
         pendingShow_ = std::move(show);
         if (first) {
-            // A window manager in its first moments takes questions without answering them: the question
-            // is put again now and then, until the answer comes.
+            // A starting window manager drops questions: asked again until it answers.
             Ask();
             askingAgain_ = new QTimer(this);
             QObject::connect(askingAgain_, &QTimer::timeout, this, [this] { Ask(); });
@@ -260,7 +244,7 @@ void Frame::Show(std::function<void()> show) {
 
 void Frame::AnsweredLate() {
     if (!late_ || window_.isVisible()) {
-        return; // answered in time, or too late to matter: the window manager has placed the window
+        return; // in time, or too late: the window manager has placed it
     }
     const std::optional<QMarginsF> answer = Answer();
     if (!answer) {
@@ -275,7 +259,7 @@ void Frame::AnsweredLate() {
 }
 
 void Frame::ShowNow() {
-    // Placed as if it had no frame: a window manager that has not told it yet frames it there.
+    // Placed as if it had no frame: a window manager that has not told the frame centres it there.
     const bool unknown = native_ != 0 && (!asked_ || late_);
     late_ = false; // from now on the window manager places the window
     delete std::exchange(askingAgain_, nullptr);
@@ -294,10 +278,9 @@ void Frame::ShowAroundCentre(const std::function<void()>& show) const {
         show();
         return;
     }
-    // Qt writes the window's size hints as it maps it, with a gravity that keeps the window itself where
-    // it was put; the window manager reads them once it has the map request. With the server held,
-    // Qt's hints are amended first: the centre gravity puts the frame's centre where the window's was put
-    // (ICCCM 4.1.2.3), the window centred with its frame whatever that frame turns out to be.
+    // Qt writes the size hints as it maps the window; with the server held, they are amended before the
+    // window manager reads them. The centre gravity puts the frame's centre where the window's centre
+    // was put (ICCCM 4.1.2.3), whatever the frame turns out to be (docs/desktops.md).
     xcb_grab_server(connection);
     show();
     const Values hints = ReadProperty(
@@ -330,7 +313,7 @@ bool Frame::nativeEventFilter(const QByteArray& eventType, void* message, qintpt
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (property->window == native_ && property->atom == asked_->property &&
             property->state == XCB_PROPERTY_NEW_VALUE) {
-            // Taken once Qt has handled the events at hand, not in the middle of them.
+            // After the events at hand, not in their middle.
             QTimer::singleShot(0, this, [this] { AnsweredLate(); });
         }
         return false;
