@@ -4,6 +4,12 @@
 #include <cstddef>
 #include <initializer_list>
 
+// Where doubles are computed in the x87 unit (i386 without SSE2).
+#if defined(__i386__) && !defined(__SSE2_MATH__)
+#define ULMERO_X87_MATH 1
+#include <fpu_control.h>
+#endif
+
 namespace ulmero {
 
 namespace {
@@ -81,7 +87,6 @@ constexpr bool CatalogueIsSound() {
         if (static_cast<std::size_t>(r.id) != i || r.formula.count == 0) {
             return false;
         }
-        // A single result is written as a single; a double result in one of the double styles.
         if ((r.result == Width::Single) != (r.style == TextStyle::LocaleSingle)) {
             return false;
         }
@@ -109,6 +114,25 @@ double Apply(Step step, double value) {
     return value;
 }
 
+// The running value through a formula, each step rounded once to double.
+double Run(const Formula& formula, double value) {
+#if defined(ULMERO_X87_MATH)
+    // Rounded at 64 bits and again at 53, a step can land one unit off: the unit is held at 53 bits
+    // while the steps run (docs/proofs.md). Each fldcw takes the value through memory: no step moves past it.
+    fpu_control_t saved;
+    _FPU_GETCW(saved);
+    const fpu_control_t doublePrecision = (saved & ~_FPU_EXTENDED) | _FPU_DOUBLE;
+    __asm__ __volatile__("fldcw %1" : "+m"(value) : "m"(doublePrecision));
+#endif
+    for (std::size_t i = 0; i < formula.count; ++i) {
+        value = Apply(formula.steps[i], value);
+    }
+#if defined(ULMERO_X87_MATH)
+    __asm__ __volatile__("fldcw %1" : "+m"(value) : "m"(saved));
+#endif
+    return value;
+}
+
 constexpr std::array<Conversion, kConversionCount> kAll = [] {
     std::array<Conversion, kConversionCount> all{};
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -121,10 +145,7 @@ constexpr std::array<Conversion, kConversionCount> kAll = [] {
 
 std::string ConvertStored(Conversion conversion, float stored, std::string_view decimalSeparator) {
     const Record& record = Find(conversion);
-    double value = stored;
-    for (std::size_t i = 0; i < record.formula.count; ++i) {
-        value = Apply(record.formula.steps[i], value);
-    }
+    const double value = Run(record.formula, stored);
     if (record.result == Width::Single) {
         return LocaleSingle(StoreAsSingle(value), decimalSeparator);
     }

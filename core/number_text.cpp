@@ -31,13 +31,11 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Walks a text as if every blank had been removed from it beforehand.
+// As if every blank had been removed.
 class Reader {
   public:
     explicit Reader(std::string_view text) : text_(text) { SkipBlanks(); }
 
-    // '\0' at the end: no rule of the number grammar accepts it, so it ends a number like any other
-    // character that cannot continue it.
     char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
     void Next() {
         ++pos_;
@@ -71,12 +69,11 @@ int DigitValue(char c, int base) {
     return value < base ? value : -1;
 }
 
-// "&H" and "&O" numbers, read after the prefix. Up to 16 bits they are 16-bit two's complement, up to
-// 32 bits 32-bit two's complement; a wider value is itself, rounded to the nearest double.
+// 16-bit, then 32-bit two's complement, else the nearest double.
 double ReadRadixNumber(Reader reader, int base) {
     const int bitsPerDigit = base == 16 ? 4 : 3;
-    std::uint64_t top = 0; // the leading bits, at most 64 of them
-    int droppedBits = 0;   // bits below `top`, beyond what it can hold
+    std::uint64_t top = 0;
+    int droppedBits = 0; // below `top`
     bool droppedNonZero = false;
     for (int digit; (digit = DigitValue(reader.Peek(), base)) >= 0; reader.Next()) {
         if ((top >> (64 - bitsPerDigit)) == 0) {
@@ -84,7 +81,7 @@ double ReadRadixNumber(Reader reader, int base) {
         } else {
             droppedBits += bitsPerDigit;
             droppedNonZero |= digit != 0;
-            if (droppedBits > 2048) { // already far beyond the double range
+            if (droppedBits > 2048) {
                 return std::numeric_limits<double>::infinity();
             }
         }
@@ -95,20 +92,18 @@ double ReadRadixNumber(Reader reader, int base) {
     if (droppedBits == 0 && top <= 0xFFFFFFFF) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(top));
     }
-    // `top` has at least 61 significant bits here, so its lowest bit lies well below the 53 that a
-    // double keeps: folding the dropped bits into it as a sticky bit makes the one rounding exact.
+    // `top` has at least 61 significant bits, so the dropped bits as a sticky bit keep the one rounding exact.
     if (droppedNonZero) {
         top |= 1;
     }
     return std::ldexp(static_cast<double>(top), droppedBits);
 }
 
-// The magnitude of a decimal number that std::from_chars found out of range: overflow when its leading
-// digit stands at or above the units, underflow otherwise.
+// Overflow when the leading digit is at or above the units.
 struct DecimalShape {
-    std::int64_t integerDigits = 0; // significant digits before the point
-    std::int64_t leadingZeros = 0;  // zeros after the point before the first significant digit
-    std::int64_t exponent = 0;      // saturated at +-kExponentLimit
+    std::int64_t integerDigits = 0;
+    std::int64_t leadingZeros = 0;
+    std::int64_t exponent = 0; // saturated at +-kExponentLimit
     static constexpr std::int64_t kExponentLimit = std::int64_t{1} << 40;
 
     bool IsLarge() const {
@@ -167,7 +162,6 @@ double ReadDecimalNumber(std::string_view text, Reader reader) {
             blanksInside = exponent.BlanksSkipped() - blanksBefore;
         }
     }
-    // The blanks the reader skipped after the last character of the number are not part of it.
     while (end > start && IsBlank(text[end - 1])) {
         --end;
         --blanksInside;
@@ -198,22 +192,18 @@ double ReadDecimalNumber(std::string_view text, Reader reader) {
     return value;
 }
 
-// Whether a character, once the blanks before it are gone, could carry on a number that ends before it.
 bool CanContinueNumber(char c) {
     return IsDigit(c) || c == '.' || c == 'e' || c == 'E';
 }
 
-// Most texts hold a number with no blank inside it, which std::from_chars reads in place: the text is
-// then read once, however long. False where that is not the whole story, and ReadDecimalNumber reads
-// it: a blank inside the number or after it where the number may go on ("- 5", "1 2", "1e 5"), a second
-// point ("1.5.2"), no digit, or a value beyond the double range.
+// Blank-free numbers, read in place.
 bool ReadUnbrokenDecimalNumber(std::string_view text, std::size_t start, double& value) {
     std::size_t pos = start;
     const bool negative = pos < text.size() && text[pos] == '-';
     if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
-        ++pos; // std::from_chars takes no "+", and a "-" only here
+        ++pos;
     }
-    // Digits or a point: std::from_chars also reads "inf" and "nan", which are no numbers here.
+    // std::from_chars also reads "inf" and "nan", which are no numbers here.
     if (pos == text.size() || !(IsDigit(text[pos]) || text[pos] == '.')) {
         return false;
     }
@@ -234,8 +224,7 @@ bool ReadUnbrokenDecimalNumber(std::string_view text, std::size_t start, double&
     return true;
 }
 
-// Writes an exponent at `out` as the result styles write it, and returns its end: the letter, a sign
-// and at least two digits ("E+07", "E-324"), 22 characters at most.
+// "E+07"/"E-324"; returns its end.
 char* WriteExponent(char* out, char letter, long exponent) {
     *out++ = letter;
     *out++ = exponent < 0 ? '-' : '+';
@@ -250,23 +239,20 @@ char* WriteExponent(char* out, char letter, long exponent) {
 
 std::string Write(double value, int digits, bool padded, std::string_view separator) {
     if (value == 0) {
-        value = 0; // negative zero is written as zero
+        value = 0;
     }
-    const bool lead = padded && !std::signbit(value); // the space before a value that is not negative
+    const bool lead = padded && !std::signbit(value);
     if (!std::isfinite(value)) {
         if (std::isnan(value)) {
             return padded ? " NaN" : "NaN";
         }
         return std::string(lead ? " " : "") + (value < 0 ? "-Infinity" : "Infinity");
     }
-    // The text is put together in place and copied into the string once: this runs for every
-    // conversion. std::to_chars writes at most 24 characters here ("-1.23456789012345e-308").
+    // At most 24 characters ("-1.23456789012345e-308").
     char text[1 + 24];
     text[0] = ' ';
     char* const first = text + (lead ? 1 : 0);
     char* const last = std::to_chars(first, std::end(text), value, std::chars_format::general, digits).ptr;
-    // An exponent, when there is one, ends the text with two or three digits ("e+07", "e-324"): written
-    // over as the result styles write theirs, in as many characters.
     const std::ptrdiff_t length = last - first;
     for (std::ptrdiff_t e : {length - 4, length - 5}) {
         if (e > 0 && first[e] == 'e') {
@@ -284,26 +270,20 @@ std::string Write(double value, int digits, bool padded, std::string_view separa
         *point = separator[0];
         return std::string(text, last);
     }
-    // A separator of several bytes (a character beyond ASCII), or of none: written around it.
     std::string written;
     written.reserve(static_cast<std::size_t>(last - text) - 1 + separator.size());
     written.append(text, point).append(separator).append(point + 1, last);
     return written;
 }
 
-// The text `bytes`, written in the charset `codeset`, in UTF-8, which is what the window shows; empty
-// when iconv knows no such charset or the bytes are not valid in it.
-//
-// iconv rather than the locale's wide-character decimal point (_NL_NUMERIC_DECIMAL_POINT_WC): both
-// give the same character, but iconv is POSIX, converts the whole text whatever its length, and tells
-// when bytes do not belong to the charset, whereas the wide item is a glibc extension that
-// nl_langinfo_l hands back as a number in the place of a pointer.
+// Empty when iconv cannot convert. iconv, not _NL_NUMERIC_DECIMAL_POINT_WC: POSIX, and it
+// reports bytes outside the charset.
 std::string ToUtf8(const char* bytes, const char* codeset) {
     const iconv_t converter = iconv_open("UTF-8", codeset);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return {};
     }
-    std::string input(bytes); // iconv takes its input through a pointer to non-const
+    std::string input(bytes);
     char* in = input.data();
     std::size_t inLeft = input.size();
     std::string utf8;
@@ -314,24 +294,19 @@ std::string ToUtf8(const char* bytes, const char* codeset) {
         std::size_t outLeft = sizeof buffer;
         const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
         utf8.append(buffer, out);
-        // E2BIG only asks for more room, and the next turn has the whole buffer again (one that took
-        // nothing would turn for ever, and counts as failed). EILSEQ and EINVAL: bytes not in the charset.
+        // A turn that wrote nothing would loop, so E2BIG fails too.
         failed = result == static_cast<std::size_t>(-1) && (errno != E2BIG || out == buffer);
     }
     iconv_close(converter);
     return failed ? std::string() : utf8;
 }
 
-// The separator of the locale `name`, in UTF-8; "." when the locale cannot be loaded or its separator
-// not converted. The numeric category gives the separator, in the charset of the locale; the
-// character-type category of the same locale names that charset (CODESET).
+// "." on any failure.
 std::string LoadSeparator(const char* name) {
     locale_t locale = locale_t{};
     {
 #if defined(__SANITIZE_ADDRESS__)
-        // With LOCPATH set, newlocale loses the search list it builds from it (one small block a call,
-        // glibc's, not ours): RegionalDecimalSeparator calls it once per locale name, and LeakSanitizer
-        // is told to pass over what this one call allocates.
+        // glibc's newlocale leaks a small block per call with LOCPATH set (docs/memory.md).
         const __lsan::ScopedDisabler glibcKeepsItsSearchList;
 #endif
         locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, name, locale_t{});
@@ -344,14 +319,13 @@ std::string LoadSeparator(const char* name) {
     return separator.empty() ? "." : separator;
 }
 
-// A number as the result styles write it, in its parts: " 6.21369984302873E-05" is " ", "6", ".",
-// "21369984302873", "E-05".
+// " 6.21369984302873E-05" as " ", "6", ".", "21369984302873", "E-05".
 struct Parts {
-    std::string_view lead; // spaces, then a sign if any
+    std::string_view lead;
     std::string_view integer;
     std::string_view separator; // empty for a whole number
     std::string_view fraction;
-    std::string_view exponent; // empty, or "E" with a sign and digits
+    std::string_view exponent;
 };
 
 class Scanner {
@@ -369,8 +343,7 @@ class Scanner {
             ++pos_;
         }
     }
-    // One character that can separate the integer digits from the others: "." or ",", or any character
-    // beyond ASCII (the Arabic "٫" of some locales) as one well-formed UTF-8 sequence.
+    // ".", "," or one well-formed UTF-8 character ("٫").
     bool SkipSeparator() {
         const auto byte = static_cast<unsigned char>(Peek());
         if (byte == '.' || byte == ',') {
@@ -420,7 +393,7 @@ std::optional<Parts> Split(std::string_view text) {
         parts.separator = scan.Since(start);
         start = scan.Position();
         scan.SkipDigits();
-        parts.fraction = scan.Since(start); // none in "12.", which a person may leave while editing
+        parts.fraction = scan.Since(start); // "12." while editing
     }
     start = scan.Position();
     if (scan.Peek() == 'E' || scan.Peek() == 'e') {
@@ -441,18 +414,16 @@ std::optional<Parts> Split(std::string_view text) {
     return parts;
 }
 
-// The fewest digits after the separator that a shortened mantissa keeps: one, and as many as it takes
-// to reach the first significant digit where those before the separator are all zeros.
+// One fraction digit, or up to the first significant one after a zero integer part.
 std::size_t FewestFractionDigits(const Parts& parts) {
     if (parts.integer.find_first_not_of('0') != std::string_view::npos) {
         return 1;
     }
     const std::size_t significant = parts.fraction.find_first_not_of('0');
-    return significant == std::string_view::npos ? 1 : significant + 1; // all zeros: nought it is
+    return significant == std::string_view::npos ? 1 : significant + 1;
 }
 
-// The digits of a mantissa, the most that fit first, marked where some are left out: `first`, then the
-// separator and from `rest` as many as fit, down to `fewest` of them. Empty where none fits.
+// Marked where cut.
 std::string MostDigitsThatFit(std::string_view first, std::string_view separator, std::string_view rest,
                               std::size_t fewest, std::string_view after,
                               const std::function<bool(std::string_view)>& fits) {
@@ -472,7 +443,6 @@ std::string MostDigitsThatFit(std::string_view first, std::string_view separator
     return {};
 }
 
-// The value of an exponent's digits, or none beyond a million, where no number of a field is.
 std::optional<long> ExponentValue(std::string_view exponent) {
     if (exponent.empty()) {
         return 0;
@@ -489,16 +459,14 @@ std::optional<long> ExponentValue(std::string_view exponent) {
     return negative ? -value : value;
 }
 
-// The same value with an exponent, written as the result styles write theirs ("E+13", "E-05",
-// "E-324"), in the letter the text has if it has one: its first significant digit before the
-// separator, the others after it, trailing zeros dropped.
+// d.ddd…E+nn, trailing zeros dropped.
 std::string InExponentForm(const Parts& parts, std::string_view wholeSeparator,
                            const std::function<bool(std::string_view)>& fits) {
     const std::string digits = std::string(parts.integer) + std::string(parts.fraction);
     const std::size_t first = digits.find_first_not_of('0');
     const std::optional<long> exponent = ExponentValue(parts.exponent);
     if (first == std::string::npos || !exponent) {
-        return {}; // nought has no exponent form, and no field holds an exponent that long
+        return {};
     }
     const std::size_t last = digits.find_last_not_of('0');
     const long decimal = static_cast<long>(parts.integer.size()) - 1 - static_cast<long>(first) + *exponent;
@@ -534,12 +502,9 @@ double ParseNumber(std::string_view text) {
 }
 
 float StoreAsSingle(double value) {
-    // A double beyond the range of float converts to float with undefined behaviour in C++ (not to an
-    // infinity: that is IEEE arithmetic, which the language does not promise), so those values are
-    // rounded here, as round-to-nearest rounds them. Every other value, NaN included, converts as it is.
+    // Converting an out-of-range double to float is undefined in C++, so those are rounded here.
     constexpr double kLargest = std::numeric_limits<float>::max();
-    // Halfway between the largest single and 2^128, where round-to-nearest gives the infinity.
-    constexpr double kOverflow = 0x1.ffffffp127;
+    constexpr double kOverflow = 0x1.ffffffp127; // halfway to 2^128
     if (std::fabs(value) > kLargest) {
         const float limit =
             std::fabs(value) < kOverflow ? std::numeric_limits<float>::max() : std::numeric_limits<float>::infinity();
@@ -553,8 +518,7 @@ std::string InvariantPadded(double value) {
 }
 
 std::string LocaleSingle(float value, std::string_view decimalSeparator) {
-    // Rounding the exact widened value to 7 digits gives the same digits as rounding the single.
-    return Write(value, 7, false, decimalSeparator);
+    return Write(value, 7, false, decimalSeparator); // the widened value rounds alike
 }
 
 std::string LocaleDouble(double value, std::string_view decimalSeparator) {
@@ -573,12 +537,7 @@ std::string RegionalDecimalSeparator() {
     if (name == nullptr) {
         return ".";
     }
-    // The locale is loaded again only when its name or the folder it is looked up in (LOCPATH) is not
-    // the one of the last call: glibc's newlocale keeps what it built to search LOCPATH, some 50 bytes
-    // a call that freelocale never gives back, so loading it at every conversion made the program grow
-    // without end. The settings are still read at every call, so a change between two conversions shows
-    // in the second. The mutex makes the cache safe to share between threads; reading the variables
-    // assumes, as getenv does, that no thread changes the environment meanwhile.
+    // Reloaded only when the name or LOCPATH changes: glibc's newlocale leaks per call (docs/memory.md).
     const char* searchPath = std::getenv("LOCPATH");
     struct Loaded {
         std::string name;

@@ -74,6 +74,31 @@ constexpr Case kCatalogueCases[] = {
     {C::MetersToYards, "1", "1.09"},
 };
 
+// Products and quotients whose exact value lies just beside a halfway point between two doubles: a
+// unit that rounds to a wider significand first and to double after lands on the wrong side.
+constexpr Case kRoundedOnceCases[] = {
+    {C::KilosToPounds, "3896.1", "8587.00461523438"},
+    {C::MilesToKilometers, "510539", "821634.452902458"},
+    {C::CentimetersToInches, "20.5779", " 8.1015192035675"},
+    {C::CentimetersToInches, "-1.0880495e+18", "-4.28365085761951E+17"},
+    {C::CentimetersToInches, "-1.8433786e-33", "-7.25738174327376E-34"},
+    {C::CentimetersToInches, "1.9994579e-18", " 7.87186565283516E-19"},
+    {C::InchesToMeters, "-3.8143403e-36", "-9.68844383788891E-38"},
+    {C::InchesToMeters, "1983224.9", "50374.0125730252"},
+    {C::InchesToMeters, "758.2", "19.2583188266963"},
+    {C::KilometersToMiles, "-69833.2", "-43392.2574257812"},
+    {C::KilometersToMiles, "1.4613526e+30", "9.08040635897821E+29"},
+    {C::KilometersToMiles, "137.73", "85.581287445221"},
+    {C::KilometersToMiles, "9.454628e+36", "5.8748222770738E+36"},
+    {C::KilosToPounds, "1.3625347e+31", "3.00302651138449E+31"},
+    {C::MetersToYards, "653.904", "712.755350952148"},
+    {C::MilesToKilometers, "-369304", "-594338.316944816"},
+    {C::PoundsToKilos, "4.2135444e-14", "1.91177150167851E-14"},
+    {C::PoundsToKilos, "42.59541", "19.326410795513"},
+    {C::YardsToMeters, "-.088", "-0.0807339445166631"},
+    {C::YardsToMeters, ".088", "0.0807339445166631"},
+};
+
 void PrintTo(const Case& c, std::ostream* os) {
     *os << ulmero::ConversionName(c.conversion) << "(\"" << c.input << "\") -> \"" << c.result << '"';
 }
@@ -87,6 +112,12 @@ TEST_P(CatalogueTest, GivesTheResultTextWithEitherSeparator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CatalogueTest, testing::ValuesIn(kCatalogueCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(ulmero::ConversionName(info.param.conversion)) + "_" +
+                                    std::to_string(info.index);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(RoundedOnce, CatalogueTest, testing::ValuesIn(kRoundedOnceCases),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(ulmero::ConversionName(info.param.conversion)) + "_" +
                                     std::to_string(info.index);

@@ -303,6 +303,17 @@ def other_orcas():
     return found
 
 
+def tell(text):
+    """Says TEXT in the test's output and on the terminal that runs the tests, which CTest does not show
+    a running test's output on."""
+    print(text, flush=True)
+    try:
+        with open("/dev/tty", "w") as terminal:
+            terminal.write(f"desktop.orca: {text}\n")
+    except OSError:
+        pass  # no terminal: the output alone
+
+
 def orca_version():
     """The major version of the Orca on PATH, from "Orca version 51.1, ..." (51) or "43.1" (43)."""
     output = subprocess.run(["orca", "--version"], capture_output=True, text=True, stdin=subprocess.DEVNULL,
@@ -414,7 +425,8 @@ class Desktop:
                     raise RuntimeError(f"another Orca of this user (process {others[0]}) still runs after "
                                        f"{ORCA_WAIT:.0f} seconds; Orca runs once per user, and this test does not "
                                        "replace it")
-                print(f"waiting for another Orca of this user (process {others[0]}) to end", flush=True)
+                tell(f"waiting up to {max(0.0, deadline - time.monotonic()):.0f} s for another Orca of this user "
+                     f"(process {others[0]}) to end")
                 session.wait_for(lambda: not other_orcas(), max(0.0, deadline - time.monotonic()), every=1.0)
                 continue
             output = open(os.path.join(self.work.name, "orca.out"), "wb")

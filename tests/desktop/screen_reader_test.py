@@ -228,7 +228,7 @@ class ScreenReaderTest(unittest.TestCase):
         if WAYLAND and self.id().endswith(".test_exit_from_the_menu"):
             # In the sanitizer build the program is checked for leaks when it ends by itself, as it does
             # here only: the other tests stop it with a signal. The few leaks of Qt's Wayland plugin and
-            # of Mesa are suppressed by the functions on their stacks (tools/lsan.supp), which only the
+            # of Mesa are suppressed by the functions on their stacks (tests/lsan.supp), which only the
             # full unwinder sees; it makes every allocation slower, so the other tests do without it.
             environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
                                                                  "fast_unwind_on_malloc=0"]))

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A second, deliberately different account of what every conversion must give, used only to check the
 // core. It shares nothing with the core but the names of the conversions and styles: the formulas are
-// written out again as plain expressions, and the result texts come from exact integer arithmetic on
-// the binary value (GMP), not from the standard library's formatting.
+// written out again as plain expressions, and both their steps and the result texts come from exact
+// integer arithmetic (GMP), not from the machine's floating point or the standard library's formatting.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,17 @@
 #include "core/conversions.h"
 
 namespace ulmero::oracle {
+
+// IEEE 754 double arithmetic worked out in whole numbers: the exact result of x + y, x - y, x * y or
+// x / y rounded once to the nearest double, ties to even, infinity beyond the range; NaN, infinities
+// and signed zeros as IEEE 754 gives them.
+double Add(double x, double y);
+double Subtract(double x, double y);
+double Multiply(double x, double y);
+double Divide(double x, double y);
+
+// The single nearest a double, the same way.
+float NearestSingle(double value);
 
 // |value| rounded to `digits` significant decimal digits, ties to even:
 // |value| ~ significand * 10^(exponent - digits + 1), 10^(digits-1) <= significand < 10^digits.

@@ -6,6 +6,7 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -78,7 +79,7 @@ ulmero::oracle::Decimal SlowRound(double value, int digits) {
         whole /= 10;
         ++exponent;
     }
-    return {std::signbit(value), whole.get_ui(), exponent};
+    return {std::signbit(value), std::stoull(whole.get_str()), exponent}; // unsigned long may have 32 bits
 }
 
 TEST(Oracle, RoundsLikeExactRationalArithmetic) {
@@ -112,6 +113,161 @@ TEST(Oracle, RoundsLikeExactRationalArithmetic) {
         check(std::nextafter(power, 0.0));
         check(std::nextafter(power, kInf));
     }
+}
+
+// The nearest value of `precision` significant bits to an exact rational, done slowly: scaled by
+// powers of two until that many bits stand before the point, then the fraction compared with one half.
+double SlowNearest(const mpq_class& exact, int precision, int lowest, int highest) {
+    if (exact == 0) {
+        return 0;
+    }
+    const mpq_class magnitude = abs(exact);
+    auto scaled = [&](long e) {
+        mpq_class q = magnitude;
+        if (e >= 0) {
+            mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
+        } else {
+            mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
+        }
+        return q;
+    };
+    mpz_class top = 1;
+    top <<= precision;
+    long e = static_cast<long>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 2)) -
+             static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 2)) - precision;
+    while (scaled(e) >= top) {
+        ++e;
+    }
+    while (e > lowest && scaled(e) < top / 2) {
+        --e;
+    }
+    e = std::max<long>(e, lowest);
+    const mpq_class q = scaled(e);
+    mpz_class whole = q.get_num() / q.get_den();
+    const mpq_class fraction = q - mpq_class(whole);
+    if (fraction > mpq_class(1, 2) || (fraction == mpq_class(1, 2) && whole % 2 != 0)) {
+        ++whole;
+    }
+    if (whole == top) {
+        whole /= 2;
+        ++e;
+    }
+    const double result = e > highest ? kInf : std::ldexp(whole.get_d(), static_cast<int>(e)); // both exact
+    return exact < 0 ? -result : result;
+}
+
+TEST(Oracle, ArithmeticRoundsTheExactResultOnce) {
+    std::mt19937_64 random(26);
+    auto check = [](double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            return;
+        }
+        const mpq_class a(x);
+        const mpq_class b(y);
+        EXPECT_EQ(SlowNearest(a + b, 53, -1074, 971), ulmero::oracle::Add(x, y)) << std::hexfloat << x << " + " << y;
+        EXPECT_EQ(SlowNearest(a - b, 53, -1074, 971), ulmero::oracle::Subtract(x, y))
+            << std::hexfloat << x << " - " << y;
+        EXPECT_EQ(SlowNearest(a * b, 53, -1074, 971), ulmero::oracle::Multiply(x, y))
+            << std::hexfloat << x << " * " << y;
+        if (y != 0) {
+            EXPECT_EQ(SlowNearest(a / b, 53, -1074, 971), ulmero::oracle::Divide(x, y))
+                << std::hexfloat << x << " / " << y;
+        }
+        EXPECT_EQ(static_cast<float>(SlowNearest(a, 24, -149, 104)), ulmero::oracle::NearestSingle(x))
+            << std::hexfloat << x;
+    };
+    auto anyFinite = [&] {
+        double value;
+        do {
+            value = std::bit_cast<double>(random());
+        } while (!std::isfinite(value));
+        return value;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        // Any two doubles: results that overflow, underflow into the subnormals, or cancel.
+        check(anyFinite(), anyFinite());
+        // Operands near each other in magnitude, as in the catalogue.
+        const double x = anyFinite();
+        check(x,
+              std::ldexp(anyFinite(), std::ilogb(x) - std::ilogb(anyFinite()) + static_cast<int>(random() % 60) - 30));
+        // Exact ties: a sum half a unit beside a double, products of two 27-bit numbers.
+        check(x, std::ldexp(1.0, std::ilogb(x) - 53));
+        const auto m = static_cast<double>(random() >> 37 | 1);
+        const auto n = static_cast<double>(random() >> 37 | 1);
+        check(std::ldexp(m, static_cast<int>(random() % 200) - 100),
+              std::ldexp(n, static_cast<int>(random() % 200) - 100));
+        // Singles through the catalogue's constants.
+        const float single = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isfinite(single)) {
+            for (double constant : {0.3937, 0.62137, 39.37, 33.0, 2.204, 32.0, 5.0, 9.0, 273.0, 1.09}) {
+                check(single, constant);
+            }
+        }
+    }
+    // The ends of the ranges: the largest finite values, the smallest normals and subnormals.
+    for (double x : {std::numeric_limits<double>::max(), 0x1p-1022, 0x1p-1074, 0x1.fffffffffffffp-1023,
+                     static_cast<double>(std::numeric_limits<float>::max()), 0x1.ffffffp127, 0x1p-149, 0x1p-150,
+                     0x1.8p-150, 0x1p-126, 0x1.fffffep-127}) {
+        for (double y : {1.0, 0.5, 2.0, 0.3937, 1.09, 0x1p-1074}) {
+            check(x, y);
+            check(-x, y);
+        }
+    }
+}
+
+TEST(Oracle, ArithmeticOnInfinitiesNaNsAndZeros) {
+    using ulmero::oracle::Add;
+    using ulmero::oracle::Divide;
+    using ulmero::oracle::Multiply;
+    using ulmero::oracle::Subtract;
+    auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    struct Case {
+        double got;
+        double expected;
+    };
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {Add(kInf, 1), kInf},
+        {Add(-kInf, 1), -kInf},
+        {Add(1, -kInf), -kInf},
+        {Subtract(kInf, 273), kInf},
+        {Subtract(1, kInf), -kInf},
+        {Multiply(-kInf, 2.204), -kInf},
+        {Multiply(kInf, -1), -kInf},
+        {Divide(kInf, 0.3937), kInf},
+        {Divide(-kInf, 33), -kInf},
+        {Divide(1, kInf), 0},
+        {Divide(-1, kInf), -0.0},
+        {Divide(1, 0), kInf},
+        {Divide(-1, 0), -kInf},
+        {Divide(1, -0.0), -kInf},
+        {Multiply(-0.0, 39.37), -0.0},
+        {Multiply(0.0, -1.09), -0.0},
+        {Multiply(-0.0, -9), 0},
+        {Divide(-0.0, 5), -0.0},
+        {Add(-0.0, -0.0), -0.0},
+        {Add(-0.0, 0.0), 0},
+        {Add(-32, 32), 0},
+        {Subtract(273, 273), 0},
+        {Subtract(-0.0, 0.0), -0.0},
+        {Add(-0.0, 273), 273},
+        {Add(1e308, 1e308), kInf},
+        {Multiply(1e200, -1e200), -kInf},
+        {Multiply(0x1p-1074, 0.5), 0},
+        {Multiply(0x1p-1074, 0.75), 0x1p-1074},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bits(c.expected), bits(c.got)) << std::hexfloat << c.expected << " " << c.got;
+    }
+    for (double nan : {Add(kInf, -kInf), Subtract(kInf, kInf), Multiply(kInf, 0), Multiply(-0.0, -kInf), Divide(0, 0),
+                       Divide(kInf, -kInf), Add(kNaN, 1), Multiply(2, kNaN), Divide(kNaN, 3)}) {
+        EXPECT_TRUE(std::isnan(nan));
+    }
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(-0.0f), std::bit_cast<std::uint32_t>(ulmero::oracle::NearestSingle(-0.0)));
+    EXPECT_EQ(std::numeric_limits<float>::infinity(), ulmero::oracle::NearestSingle(0x1.ffffffp127)); // a tie, to even
+    EXPECT_EQ(std::numeric_limits<float>::max(), ulmero::oracle::NearestSingle(0x1.fffffefffffffp127));
+    EXPECT_EQ(0x1p-149f, ulmero::oracle::NearestSingle(0x1.0000000000001p-150)); // just above half the smallest
+    EXPECT_EQ(0.0f, ulmero::oracle::NearestSingle(0x1p-150));                    // half of it, a tie, to zero
 }
 
 TEST(Oracle, WritesTheThreeStyles) {

@@ -61,6 +61,14 @@ TEST(SampledSweep, SpecialValues) {
     for (float value : {1.1f, 98.6f, 36.6f, 25.5f, 0.1f, 2.204f, 1e30f, 1e38f, 3e38f, 12.0f}) {
         AddWithNeighbours(patterns, std::bit_cast<std::uint32_t>(value));
     }
+    // Inputs with a product or quotient just beside a halfway point between two doubles, where a
+    // result rounded twice (to a wider significand first) is one unit off.
+    for (const char* text :
+         {"3896.1", "510539", "20.5779", "-1.0880495e+18", "-1.8433786e-33", "1.9994579e-18", "-3.8143403e-36",
+          "1983224.9", "758.2", "-69833.2", "1.4613526e+30", "137.73", "9.454628e+36", "1.3625347e+31", "653.904",
+          "-369304", "4.2135444e-14", "42.59541", ".088"}) {
+        AddWithNeighbours(patterns, std::bit_cast<std::uint32_t>(ulmero::StoreAsSingle(ulmero::ParseNumber(text))));
+    }
     ExpectNoMismatch(patterns);
 }
 

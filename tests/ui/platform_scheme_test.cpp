@@ -189,7 +189,13 @@ class PlatformSchemeTest : public QObject {
     }
     // The server's pixels of the part of a control that shows, `inset` logical pixels inside its edges.
     std::vector<QPoint> PixelsOf(const QWidget* control, int inset) const;
-    x_server::Image Image() const { return x_server::WindowImage(form_->Window().Widget()->winId()); }
+    // What the server shows of the window, read once after each change (Painted()).
+    const x_server::Image& Image() const {
+        if (!image_) {
+            image_ = x_server::WindowImage(form_->Window().Widget()->winId());
+        }
+        return *image_;
+    }
     // The main window with the focus, or behind the About window, which stands clear of it.
     void SetActive(bool active);
     // The server's pixels of a control's inside, `inset` logical pixels inside its edges, each with its
@@ -200,6 +206,7 @@ class PlatformSchemeTest : public QObject {
 
     std::unique_ptr<ulmero::Form1> form_;
     bool light_ = false;
+    mutable std::optional<x_server::Image> image_;
 };
 
 void PlatformSchemeTest::initTestCase() {
@@ -231,7 +238,8 @@ void PlatformSchemeTest::initTestCase() {
         QTest::keyClicks(window->findChild<QLineEdit*>(layout::FieldName(number)), "12.5");
     }
     // Painted once the last field shows its text.
-    QTRY_VERIFY(TextIn(Image(), PixelsOf(Control(layout::FieldName(32)), 3)).Contrast() > 1.5);
+    QTRY_VERIFY(TextIn(x_server::WindowImage(window->winId()), PixelsOf(Control(layout::FieldName(32)), 3)).Contrast() >
+                1.5);
 }
 
 void PlatformSchemeTest::cleanupTestCase() {
@@ -344,7 +352,7 @@ void PlatformSchemeTest::theWhiteFieldsLookAlike() {
     // the scheme keeps the white or not (Text17 with its black text too), each text reading on it.
     QFETCH(bool, active);
     SetActive(active);
-    const x_server::Image image = Image();
+    const x_server::Image& image = Image();
     std::optional<Shown> first;
     for (const int field : layout::kWhiteInputs) {
         const QString name = layout::FieldName(field);
@@ -381,7 +389,7 @@ void PlatformSchemeTest::lines() {
     const QWidget* line = Control(name);
     const QWidget* window = form_->Window().Widget();
     const qreal scale = window->devicePixelRatio();
-    const x_server::Image image = Image();
+    const x_server::Image& image = Image();
     const bool across = line->width() > line->height();
     const QPoint middle = line->mapTo(window, line->rect().center() + (across ? QPoint(5, 0) : QPoint(0, 5))) * scale;
     const QPoint aside = (across ? QPoint(0, 2) : QPoint(2, 0)) * scale;
@@ -397,14 +405,17 @@ void PlatformSchemeTest::lines() {
 }
 
 Pixels PlatformSchemeTest::PixelsWithPlaces(const QWidget* control, int inset) const {
-    const x_server::Image image = Image();
     const QWidget* window = form_->Window().Widget();
     const qreal scale = window->devicePixelRatio();
     const QPoint corner = control->mapTo(window, QPoint(0, 0));
-    const QRect inside(QPointF((corner.x() + inset) * scale, (corner.y() + inset) * scale).toPoint(),
-                       QPointF((corner.x() + control->width() - inset) * scale - 1,
-                               (corner.y() + control->height() - inset) * scale - 1)
-                           .toPoint());
+    const QRect inside = QRect(QPointF((corner.x() + inset) * scale, (corner.y() + inset) * scale).toPoint(),
+                               QPointF((corner.x() + control->width() - inset) * scale - 1,
+                                       (corner.y() + control->height() - inset) * scale - 1)
+                                   .toPoint()) &
+                         QRect(QPoint(0, 0), (QSizeF(window->size()) * scale).toSize());
+    // The server's pixels of that part alone.
+    const x_server::Image image =
+        x_server::WindowImage(window->winId(), {inside.x(), inside.y(), inside.width(), inside.height()});
     // What shows of a control: fields and buttons lie above the labels they overlap.
     const QRegion visible = control->visibleRegion();
     Pixels pixels;
@@ -421,6 +432,7 @@ Pixels PlatformSchemeTest::PixelsWithPlaces(const QWidget* control, int inset) c
 void PlatformSchemeTest::Painted(QWidget* control) const {
     control->repaint(); // and on its way to the server, which has drawn it once it answers
     QGuiApplication::sync();
+    image_.reset();
 }
 
 void PlatformSchemeTest::resultsReadAsTheRightNumber_data() {
@@ -498,7 +510,7 @@ void PlatformSchemeTest::thePictureStripShowsTheFocus() {
     // Every device pixel the strip touches, also those it covers in part at its edges.
     const QRect touched = QRectF(corner, QSizeF(picture->size()) * scale).toAlignedRect();
     const auto strip = [&] {
-        const x_server::Image image = Image();
+        const x_server::Image& image = Image();
         Pixels pixels;
         for (int y = touched.top(); y <= touched.bottom(); ++y) {
             for (int x = touched.left(); x <= touched.right(); ++x) {
@@ -550,7 +562,7 @@ void PlatformSchemeTest::thePictureStripShowsTheFocus() {
                             .arg(marked->top())
                             .arg(marked->right())
                             .arg(marked->bottom())));
-    const x_server::Image image = Image();
+    const x_server::Image& image = Image();
     const std::uint32_t ring = image.At(marked->left(), marked->center().y());
     // From a point on the edge, inwards: the ring's thickness there, and the window beside it outside.
     struct Side {

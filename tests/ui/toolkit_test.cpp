@@ -2,6 +2,7 @@
 // The windowing operations that the windows take from the toolkit, on small windows of their own.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -80,6 +82,8 @@ class ToolkitTest : public QObject {
     void lineEditsTellTheirWholeText_data();
     void lineEditsTellTheirWholeText();
     void lineEditsSelectAndEditForScreenReaders();
+    void fieldsLeaveOutWhatWouldMakeThemTooLong_data();
+    void fieldsLeaveOutWhatWouldMakeThemTooLong();
     void focusIsToldBeforeTheSelection();
     void fieldsThatAnnounceTheirText();
     void groupsArePanes();
@@ -295,6 +299,54 @@ void ToolkitTest::lineEditsTellTheirWholeText() {
             QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(text.size())));
         }
     }
+}
+
+// A field holds up to 32767 characters: an edit that would make it longer is left out whole, and the
+// field says so, for a text cut short could read as another number.
+void ToolkitTest::fieldsLeaveOutWhatWouldMakeThemTooLong_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("pasted"); // typed where it is one character
+    QTest::addColumn<bool>("taken");
+    constexpr int kLongest = 32767;
+    const QString digits = QStringLiteral("1234567890").repeated(300'001);
+    QTest::newRow("as long as a field holds") << "" << false << digits.left(kLongest) << true;
+    QTest::newRow("a character longer") << "" << false << digits.left(kLongest + 1) << false;
+    QTest::newRow("blanks before a number, cut to none") << "" << false << QString(kLongest, u' ') + "12" << false;
+    QTest::newRow("3,000,000 digits after a number") << "12" << false << digits.left(3'000'000) << false;
+    QTest::newRow("a digit typed into a full field") << digits.left(kLongest) << false << "5" << false;
+    QTest::newRow("a full field replaced") << digits.left(kLongest) << true << "5" << true;
+}
+
+void ToolkitTest::fieldsLeaveOutWhatWouldMakeThemTooLong() {
+    QFETCH(QString, before);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, pasted);
+    QFETCH(bool, taken);
+    Window window(kSmall);
+    window.AddTextField({"Text1", {0, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    ShowActive(window.Widget());
+    auto* field = window.Widget()->findChild<QLineEdit*>("Text1");
+    field->setFocus();
+    field->setText(before);
+    QToolTip::hideText();
+    if (selectAll) {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    }
+    if (pasted.size() == 1) {
+        QTest::keyClicks(field, pasted);
+    } else {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    const QString whole = selectAll ? pasted : before + pasted;
+    QCOMPARE(field->text().size(), (taken ? whole : before).size());
+    QCOMPARE(field->text(), taken ? whole : before);
+    QCOMPARE(QToolTip::isVisible(), !taken);
+    if (!taken) {
+        QVERIFY2(QToolTip::text().contains(QLatin1String("up to 32767 characters")), qPrintable(QToolTip::text()));
+    }
+    QToolTip::hideText();
 }
 
 // What a screen reader does to a field besides reading it: select, move the cursor, edit, find a

@@ -13,8 +13,6 @@ namespace {
 using toolkit::kSystemButtonFace;
 using toolkit::kSystemButtonText;
 
-// A sizable frame with the system menu and the close box, no minimise or maximise button. Colours and
-// fonts are the system's. Screen readers read its text whenever it opens.
 constexpr toolkit::WindowDesign kForm2{
     .name = "Form2",
     .caption = "About Ulmero v3.0",
@@ -28,25 +26,20 @@ constexpr toolkit::WindowDesign kForm2{
     .readOnOpening = true,
 };
 
-// The About text, one paragraph, the window's own; the Portuguese switch writes the other. It is the
-// program's own text, to stay exactly as written: the first sentence runs into the second without a
-// space, and "feets" and "complains" are spelt so on purpose.
+// The Portuguese switch writes the other (ui/languages/tables.h).
 constexpr std::string_view kEnglishAboutText =
     "Ulmero was written by Ivo Marrequim, 16 years old, from Campinas, Brazil."
     "This program was made to simplify the communication between U.S. and the other countries that do not "
     "use miles, inches, feets or pounds. Thank you for downloading this program and if you have any ideas or "
     "complains, just send an e-mail to ivo.marrequim@example.org";
 
-// The label reaches 1290 twips below the client area, which shows the rest of it only when the user
-// enlarges the window; the button lies inside the label and is drawn over it. Neither moves or grows
-// with the window.
+// The label reaches 1290 twips below the client area, shown only in an enlarged window; OK lies over it.
 constexpr toolkit::LabelDesign kLabel1{
     {"Label1"},        {150, 120, 7215, 3255},       kEnglishAboutText,          kSystemButtonText,
     kSystemButtonFace, {"MS Sans Serif", 9.75, 400}, toolkit::Alignment::Centre, true};
 
 constexpr toolkit::ButtonDesign kCommand1{{"Command1"}, {3150, 1560, 1215, 495}, "&OK"};
 
-// OK is the only control that takes the focus: the window opens with the focus on it.
 constexpr toolkit::TabStop kTabIndexes[] = {{{"Command1"}, 0}};
 
 } // namespace
@@ -75,7 +68,6 @@ toolkit::Window& Form2::GetOrMake() {
     if (window_ == nullptr) {
         window_ = std::make_unique<toolkit::Window>(kForm2);
         window_->AddLabel(kLabel1);
-        // OK closes the window as the close box does; either way it is destroyed.
         window_->AddButton(kCommand1, [this] { window_->Close(); });
         window_->SetTabIndexes(kTabIndexes);
         window_->OnClose([this] { window_.reset(); });

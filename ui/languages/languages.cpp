@@ -27,8 +27,7 @@ using languages::ResultRow;
 constexpr std::string_view kEnglishTag = "en";
 constexpr std::string_view kPortugueseTag = "pt-BR";
 
-// A unit as heard, in lower case. The tables begin every unit with an ASCII capital (none with an
-// accented letter), which this lowers; every other byte, UTF-8 included, stays as written.
+// Lowers the leading ASCII capital, which every unit of the tables has.
 std::string LowerCase(std::string_view unit) {
     std::string lower(unit);
     for (char& c : lower) {
@@ -39,8 +38,6 @@ std::string LowerCase(std::string_view unit) {
     return lower;
 }
 
-// "Centimeters" and the language's word for a result, "result", give "Centimeters, result" and
-// "centimeters".
 ResultNaming Naming(std::string_view unit, std::string_view resultWord) {
     return {std::string(unit).append(", ").append(resultWord), LowerCase(unit)};
 }

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What the two language switches write, control by control: the panels' caption table, the names and
-// units for screen readers, and the Portuguese About text. Every Portuguese text of the program is here.
-// Form1 checks, when it is built, that every control these tables name is one its design makes, of the
-// kind the switch writes.
+// What the two language switches write, control by control; Form1 checks each name at compile time.
 #pragma once
 
 #include <optional>
@@ -14,12 +11,8 @@ namespace ulmero::languages {
 
 using toolkit::ControlName;
 
-// What the English switch does to a control's caption: writes back its design caption, the English
-// caption that Form1 is made with, or leaves the caption as it stands.
 enum class English { WritesDesignCaption, LeavesCaption };
 
-// What the Portuguese switch writes into a control's caption: a text, or kLeavesCaption, nothing: it
-// leaves the caption as it stands.
 using Portuguese = std::optional<std::string_view>;
 inline constexpr Portuguese kLeavesCaption = std::nullopt;
 
@@ -31,10 +24,10 @@ struct CaptionRow {
 
 // clang-format off
 
-// The captions of the eight panels, from top to bottom; within a panel row 1, row 2, the erase button.
-// A caption that a switch leaves reads the same in both languages, so the panels always show one column
-// whole. "kilometros", "Kilometros", "celsos", "Celsos" and "farenheit" are the program's own spellings,
-// on purpose: they stay as written, and are not to be corrected.
+// The panels' captions, top to bottom.
+// The captions, names and texts keep their own spellings on purpose, in both languages and in
+// About ("Feets", "Farenheit", "kilometros", "Celsos", "complains", About's missing space after its
+// first sentence): they are not to be corrected.
 inline constexpr CaptionRow kCaptions[] = {
 //   control           English switch                Portuguese switch writes
     // 1 inches/centimeters
@@ -87,11 +80,7 @@ inline constexpr CaptionRow kCaptions[] = {
     {{"Command22"},    English::WritesDesignCaption, "Apagar Campos"},
 };
 
-// What screen readers call the controls whose captions do not say what they are. Each result field is
-// called by the unit of its results (ResultNaming), and hears it after each result; the English switch
-// gives back the names and units Form1 is made with. The Portuguese units are the Portuguese captions'
-// words, spellings included: "Kilometros", "Celsos" and "Farenheit" are the program's own, on purpose,
-// and stay as written.
+// Each names its field and follows each result (ResultNaming).
 struct ResultRow {
     ControlName field;
     std::string_view unit;
@@ -99,34 +88,24 @@ struct ResultRow {
 
 inline constexpr ResultRow kResultUnits[] = {
 //   result field    Portuguese switch: the unit of its results
-    // 1 inches/centimeters
     {{"Text2"},      "Centímetros"},
     {{"Text4"},      "Polegadas"},
-    // 2 miles/kilometers
     {{"Text6"},      "Kilometros"},
     {{"Text8"},      "Milhas"},
-    // 3 inches/meters
     {{"Text26"},     "Metros"},
     {{"Text28"},     "Polegadas"},
-    // 4 feet/centimeters
     {{"Text10"},     "Centímetros"},
     {{"Text12"},     "Pés"},
-    // 5 pounds/kilos
     {{"Text18"},     "Kilos"},
     {{"Text20"},     "Libras"},
-    // 6 Fahrenheit/Celsius
     {{"Text14"},     "Celsos"},
     {{"Text16"},     "Farenheit"},
-    // 7 Celsius/Kelvin
     {{"Text22"},     "Kelvin"},
     {{"Text24"},     "Celsos"},
-    // 8 yards/meters
     {{"Text30"},     "Metros"},
     {{"Text32"},     "Jardas"},
 };
 
-// Each erase button is called by the panel it empties, each convert button by both its units, and each
-// panel by its units, with the same spellings as the units.
 struct NameRow {
     ControlName control;
     std::string_view portuguese;
@@ -134,42 +113,34 @@ struct NameRow {
 
 inline constexpr NameRow kNames[] = {
 //   control           Portuguese switch names it
-    // 1 inches/centimeters
     {{"Command15"},    "Converter polegadas para centímetros"},
     {{"Command1", 1},  "Converter centímetros para polegadas"},
     {{"Command2"},     "Apagar campos, polegadas e centímetros"},
     {{"Panel1"},       "Polegadas e centímetros"},
-    // 2 miles/kilometers
     {{"Command4"},     "Converter milhas para kilometros"},
     {{"Command5"},     "Converter kilometros para milhas"},
     {{"Command3"},     "Apagar campos, milhas e kilometros"},
     {{"Panel2"},       "Milhas e kilometros"},
-    // 3 inches/meters
     {{"Command20"},    "Converter polegadas para metros"},
     {{"Command21"},    "Converter metros para polegadas"},
     {{"Command19"},    "Apagar campos, polegadas e metros"},
     {{"Panel3"},       "Polegadas e metros"},
-    // 4 feet/centimeters
     {{"Command7"},     "Converter pés para centímetros"},
     {{"Command8"},     "Converter centímetros para pés"},
     {{"Command6"},     "Apagar campos, pés e centímetros"},
     {{"Panel4"},       "Pés e centímetros"},
-    // 5 pounds/kilos
     {{"Command13"},    "Converter libras para kilos"},
     {{"Command14"},    "Converter kilos para libras"},
     {{"Command12"},    "Apagar campos, libras e kilos"},
     {{"Panel5"},       "Libras e kilos"},
-    // 6 Fahrenheit/Celsius
     {{"Command10"},    "Converter farenheit para celsos"},
     {{"Command11"},    "Converter celsos para farenheit"},
     {{"Command9"},     "Apagar campos, farenheit e celsos"},
     {{"Panel6"},       "Farenheit e Celsos"},
-    // 7 Celsius/Kelvin
     {{"Command17"},    "Converter celsos para kelvin"},
     {{"Command18"},    "Converter kelvin para celsos"},
     {{"Command16"},    "Apagar campos, celsos e kelvin"},
     {{"Panel7"},       "Celsos e Kelvin"},
-    // 8 yards/meters
     {{"Command23"},    "Converter jardas para metros"},
     {{"Command24"},    "Converter metros para jardas"},
     {{"Command22"},    "Apagar campos, jardas e metros"},
@@ -197,8 +168,6 @@ inline constexpr HeardRow kHeard[] = {
 
 // clang-format on
 
-// The Portuguese About text, one paragraph, which the Portuguese switch writes into the About window. It
-// is the program's own text, to stay exactly as written.
 inline constexpr std::string_view kPortugueseAboutText =
     "O Ulmero foi escrito por Ivo Marrequim, de 16 anos, de Campinas, Brasil. "
     "Esse programa foi feito para simplificar a comunicação entre os E.U.A e os outros países que não usam "

@@ -31,10 +31,7 @@ using toolkit::kSystemWindowBackground;
 using toolkit::kSystemWindowText;
 using toolkit::Rect;
 
-// White and black are the window background and window text of a light scheme: the white fields of
-// panels 5 to 8 look like the fields above them, the black lines like the lines in window text. In a
-// scheme where they do not read, those roles take their place; Text17's black text on white goes with
-// them, so that the eight white fields change together.
+// Stand in where white or black would not read.
 constexpr Colour kWhite = Colour::Bgr(0x00FFFFFF).StandsFor(toolkit::ColourRole::WindowBackground);
 constexpr Colour kBlack = Colour::Bgr(0x00000000).StandsFor(toolkit::ColourRole::WindowText);
 constexpr Colour kLightGrey = Colour::Bgr(0x00C0C0C0);
@@ -53,14 +50,7 @@ constexpr toolkit::WindowDesign kForm1{
 
 // clang-format off
 
-// The panels from top to bottom, two rows each; every control of a row has its top at the row's top. A
-// row reads input field, unit label, (erase button,) convert button, result field. The field numbers do
-// not follow the panels. Screen readers call the input field by its unit label, the convert button by
-// both its units, and the result field by the unit of its result ("Centimeters, result",
-// ResultNaming), which they hear after each result as it comes.
-//
-// "Feets" and "Farenheit", in the captions and in the names for screen readers, are the program's own
-// spellings, on purpose: they stay as written, and are not to be corrected.
+// Top to bottom, two rows a panel; screen readers name the input by its label, the result by its unit.
 struct PanelRow {
     int top;
     std::string_view input;
@@ -102,11 +92,8 @@ constexpr PanelRow kPanels[] = {
     {7440, "Text31", {"Label15"},   "Meters",       {"Command24"},    "Convert to yards",       "Convert meters to yards",        "Text32", "Yards",       MetersToYards},
 };
 
-// One erase button to a panel, from top to bottom, its top at the panel's row 1, its height spanning both
-// rows. All have the design caption kEraseCaption; screen readers call each by the panel it empties, with
-// the captions' spellings: "feets" and "farenheit" are the program's own, on purpose, and stay as written.
-// After a click they hear what it did. Each panel is a group to screen readers, by the same words: its
-// rows, from input field to result field, then its erase button.
+// Each spans its panel's two rows. Each panel is a group to screen readers, named as below: its rows'
+// fields and convert buttons, then its erase button.
 struct EraseRow {
     ControlName button;
     std::string_view name;
@@ -132,9 +119,6 @@ constexpr EraseRow kEraseButtons[] = {
 };
 static_assert(std::size(kPanels) == 2 * std::size(kEraseButtons));
 
-// The controls of a column share their left edge, size and colours, but where kColumnOverrides says
-// otherwise. The unit labels are written in kUnitLabelFont, every other control of the panels in the
-// window's font.
 enum class Column { InputField, UnitLabel, EraseButton, ConvertButton, ResultField };
 
 struct ColumnRow {
@@ -157,7 +141,7 @@ constexpr ColumnRow kColumns[] = {
 
 constexpr Font kUnitLabelFont{"MS Sans Serif", 9.75, 400};
 
-// Where a control differs from its column (0 and none: as the column).
+// 0 and none: as the column.
 struct ColumnOverride {
     ControlName control;
     int width = 0;
@@ -171,7 +155,6 @@ constexpr ColumnOverride kColumnOverrides[] = {
     {.control = {"Label14"}, .width = 975},
     {.control = {"Label15"}, .width = 975},
     {.control = {"Label5"},  .height = 375},
-    // The input fields of panels 5 to 8 are white; Text17 writes in black.
     {.control = {"Text17"},  .background = kWhite, .text = kBlack},
     {.control = {"Text19"},  .background = kWhite},
     {.control = {"Text13"},  .background = kWhite},
@@ -182,8 +165,6 @@ constexpr ColumnOverride kColumnOverrides[] = {
     {.control = {"Text31"},  .background = kWhite},
 };
 
-// The ruled frame: a horizontal line above, between and below the panels, one line on the left and
-// three on the right.
 constexpr toolkit::LineDesign kLines[] = {
 //   line          from (x, y)    to (x, y)     colour
     {{"Line2"},    360,  120,     7560, 120,    kSystemWindowText},
@@ -201,7 +182,6 @@ constexpr toolkit::LineDesign kLines[] = {
     {{"Line10"},   7560, 6840,    7560, 7800,   kBlack},
 };
 
-// To the right of the frame, the picture strip; below it, the notice.
 constexpr toolkit::PictureDesign kPicture5{{"Picture5"},
                                            {8760, 360, 1815, 6135},
                                            kSystemButtonFace,
@@ -212,8 +192,7 @@ constexpr toolkit::LabelDesign kLabel16{
     {"Label16"}, {7680, 7200, 3975, 735}, "Ulmero is freeware. Please share it with your friends!",
     kBlue, kSystemButtonFace, Font{"Times New Roman", 12, 700}, toolkit::Alignment::Centre, true};
 
-// Tab indexes, panel by panel. The focus visits panel 1 without Command15, panels 2, 4 and 5, then
-// Command15, panels 6, 7, 3 and 8, and Picture5 last.
+// The focus visits panel 1 but Command15, panels 2, 4, 5, Command15, 6, 7, 3, 8, then Picture5.
 constexpr toolkit::TabStop kTabIndexes[] = {
     // 1
     {{"Label1"}, 0},   {{"Text1"}, 1},      {{"Text2"}, 2},      {{"Label2", 0}, 3}, {{"Text3"}, 4},
@@ -245,7 +224,6 @@ constexpr toolkit::TabStop kTabIndexes[] = {
 
 // clang-format on
 
-// Each tab index from 0 to 73 is used once.
 constexpr bool EveryTabIndexOnce() {
     std::array<int, std::size(kTabIndexes)> uses{};
     for (const toolkit::TabStop& stop : kTabIndexes) {
@@ -257,8 +235,7 @@ constexpr bool EveryTabIndexOnce() {
 }
 static_assert(std::size(kTabIndexes) == 74 && EveryTabIndexOnce());
 
-// Every name a table uses is that of one control of the design, of a kind its use needs: a misspelt name
-// stops the build, where it would otherwise stop the program when its path runs. Kinds combine with |.
+// A misspelt name in a table fails the build.
 enum Kind : unsigned {
     kInputField = 1,
     kResultField = 2,
@@ -270,7 +247,6 @@ enum Kind : unsigned {
     kAnyKind = 127
 };
 
-// Runs visit(name, kind) for each control a row of the design makes.
 template <class Visit> constexpr void EachControl(Visit visit) {
     for (const PanelRow& row : kPanels) {
         visit(ControlName(row.input), kInputField);
@@ -289,7 +265,6 @@ template <class Visit> constexpr void EachControl(Visit visit) {
     visit(kLabel16.name, kLabel);
 }
 
-// Whether a name is that of one control of the design, and it of one of the kinds.
 constexpr auto MadeOnceAs(unsigned kinds) {
     return [kinds](ControlName name) {
         int made = 0;
@@ -311,31 +286,25 @@ constexpr bool EveryNameOnce() {
 }
 static_assert(EveryNameOnce());
 
-// The erase buttons empty text fields; overrides and tab indexes may go to any control (a panel is none).
 static_assert(std::ranges::all_of(kEraseButtons, [](const EraseRow& row) {
     return std::ranges::all_of(row.fields, MadeOnceAs(kInputField | kResultField));
 }));
 static_assert(std::ranges::all_of(kColumnOverrides, MadeOnceAs(kAnyKind & ~kPanel), &ColumnOverride::control));
 static_assert(std::ranges::all_of(kTabIndexes, MadeOnceAs(kAnyKind & ~kPanel), &toolkit::TabStop::control));
 
-// The language switches write the captions of labels and buttons, the names and units of result fields,
-// the names of buttons (every button of the panels has a name of its own) and panels, and what the
-// erase buttons are heard to do.
 static_assert(std::ranges::all_of(languages::kCaptions, MadeOnceAs(kLabel | kButton), &languages::CaptionRow::control));
 static_assert(std::ranges::all_of(languages::kResultUnits, MadeOnceAs(kResultField), &languages::ResultRow::field));
 static_assert(std::ranges::all_of(languages::kNames, MadeOnceAs(kButton | kPanel), &languages::NameRow::control));
 static_assert(std::ranges::all_of(languages::kHeard, MadeOnceAs(kButton), &languages::HeardRow::button));
 
-// The Click of the Erase menu entry: empties the 32 fields, then says so.
 void EraseAllFields(toolkit::Window& form1) {
     for (const PanelRow& row : kPanels) {
         form1.SetText(row.input, "");
         form1.SetText(row.result, "");
     }
-    toolkit::InfoMessage("All fields were erased", "Alert"); // in either language
+    toolkit::InfoMessage("All fields were erased", "Alert");
 }
 
-// A control's place and look: its column's, with its overrides applied.
 struct Look {
     Rect rect;
     Colour background;
@@ -360,8 +329,6 @@ constexpr Look LookOf(ControlName control, Column column, int top) {
     return look;
 }
 
-// A result too wide for its field shows shortened, never as a number of another magnitude; a whole
-// number's exponent form takes the separator the results are written with.
 std::optional<std::string> ResultAsShown(std::string_view text, const std::function<bool(std::string_view)>& fits) {
     return NumberAsShown(text, fits, RegionalDecimalSeparator());
 }
@@ -370,7 +337,7 @@ std::optional<std::string> ResultAsShown(std::string_view text, const std::funct
 
 Form1::Form1() : window_(kForm1) {
     for (const PanelRow& row : kPanels) {
-        // The row's Click: its convert button's, and Return's in its input field.
+        // Return in the input field clicks too.
         const auto click = [this, &row] {
             window_.SetText(row.result, Convert(row.conversion, window_.Text(row.input)));
         };
@@ -421,15 +388,13 @@ Form1::Form1() : window_(kForm1) {
     window_.AddLabel(kLabel16);
     window_.SetTabIndexes(kTabIndexes);
 
-    // The menu bar, in display order: "&" marks the access key. No entry has a shortcut key or a check
-    // mark, there are no separators, and the menus never change, under either language. The entries'
-    // indexes in the design reach no Click, which would not use them: none is written.
+    // The same in either language.
     toolkit::Menu file = window_.AddMenu("File", "&File");
     file.AddEntry("Erase", "&Erase all fields", [this] { EraseAllFields(window_); });
     toolkit::Menu languages = file.AddMenu("Lang", "&Languages");
     languages.AddEntry("Port", "Português", [this] { PortugueseSwitch(window_, form2_); });
     languages.AddEntry("Eng", "English", [this] { EnglishSwitch(window_); });
-    file.AddEntry("Exit", "Exit", [] { toolkit::EndProgram(); }); // at once, every window with it, no question
+    file.AddEntry("Exit", "Exit", [] { toolkit::EndProgram(); });
     toolkit::Menu help = window_.AddMenu("Help", "&Help");
     help.AddEntry("About", "&About", [this] { form2_.Open(); });
 
@@ -444,7 +409,7 @@ void Form1::Show() {
     window_.ShowMaximised();
 }
 
-// The window opens maximised: where Load puts it is where the user gets it back on restoring it.
+// Where the user gets it back on restoring it.
 void Form1::Load() {
     window_.CentreOnScreen();
 }

@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Inside the toolkit: what the program says when Qt finds no display to open its windows on.
 #pragma once
 
 #include <string_view>
 
 namespace ulmero::toolkit::detail {
 
-// Held while Qt's application is being made. Qt tries its platforms in turn (as -platform,
-// QT_QPA_PLATFORM and the session ask), says of each one that cannot start why not, then that it
-// "Could not load the Qt platform plugin", and when none starts ends the process with abort(): a core
-// dump and some lines about plugins. Meanwhile what Qt says, and what the libraries below its platforms
-// write to stderr themselves, is held back; should no platform start, the program says so in one line
-// instead, beginning with `program` and naming each platform tried with the first thing said of it, and
-// ends with status 1. Once the application is made (or on any other fatal message) everything held is
-// given back, in its order, to the message handler there was before and to stderr.
+// Held while QApplication is made: one line and exit 1 where Qt would abort(); however else the
+// process ends meanwhile, what was held reaches stderr in its order (docs/packaging.md).
 class DisplayCheck {
   public:
     explicit DisplayCheck(std::string_view program);

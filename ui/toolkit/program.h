@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The program as a whole: its start and event loop, and what it takes from the platform beside its
-// windows.
+// The program as a whole: its start, event loop, and what it takes from the platform.
 #pragma once
 
 #include <memory>
@@ -11,10 +10,7 @@
 
 namespace ulmero::toolkit {
 
-// The application, of which there is one, made before any window: it sets the menu entry that desktops
-// match the program's windows with (`desktopFileName`, without ".desktop"; the app id on Wayland), and
-// prepares once what every window relies on: the window role that screen readers announce, and the
-// stand-in faces for the fonts the layouts ask for, used where the machine lacks them.
+// The one application, made before any window. `desktopFileName` has no ".desktop" (the Wayland app id).
 class Application {
   public:
     Application(int& argc, char** argv, std::string_view desktopFileName, std::span<const FontStandIn> fontStandIns);
@@ -22,7 +18,6 @@ class Application {
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Handles events until the program ends; gives its exit status.
     int Exec();
 
   private:
@@ -30,8 +25,6 @@ class Application {
     std::unique_ptr<Impl> impl_;
 };
 
-// The whole program: the application, then its first window (made, then shown by its Show()), then the
-// event loop until the program ends. Gives the exit status.
 template <class FirstWindow>
 int RunProgram(int argc, char* argv[], std::string_view desktopFileName, std::span<const FontStandIn> fontStandIns) {
     Application application(argc, argv, desktopFileName, fontStandIns);
@@ -40,16 +33,14 @@ int RunProgram(int argc, char* argv[], std::string_view desktopFileName, std::sp
     return application.Exec();
 }
 
-// The size of the screen, in twips.
+// In twips.
 double ScreenWidth();
 double ScreenHeight();
 
-// A modal message box with the information icon, the prompt, the title and a single OK button, its texts
-// written in the language (a BCP 47 tag, for screen readers). Returns when the user dismisses it.
+// Modal, with an information icon and OK; `language` (BCP 47) is for screen readers.
 void InfoMessage(std::string_view prompt, std::string_view title, std::string_view language = "en");
 
-// Ends the program at once: no further event is handled, and every window goes with it, shown or
-// hidden, with no question and no close handler run.
+// At once: no further event, no close handler.
 void EndProgram();
 
 } // namespace ulmero::toolkit

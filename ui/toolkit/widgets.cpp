@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <QTransform>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -52,7 +53,7 @@ QFont ToQFont(const Font& font) {
 }
 
 void TopLevel::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event); // accepted: nothing of the program's own can refuse a close
+    QWidget::closeEvent(event); // the program never refuses a close
     closing_ = true;
     if (closed_) {
         closed_();
@@ -62,12 +63,10 @@ void TopLevel::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-// A line edit's own margin at either side of its text, inside the style's text area (QLineEdit's, which it
-// keeps to itself).
+// QLineEdit's private margin at either side of its text.
 constexpr int kLineEditMargin = 2;
 
-// A font smaller than the field's may show a result no smaller than this much of it: below, digits
-// blur into each other at the layout's 8 points.
+// A smaller font below this share of the field's blurs the digits at the layout's 8 points.
 constexpr double kSmallestShare = 0.5;
 constexpr double kPointStep = 0.25;
 
@@ -75,7 +74,6 @@ constexpr double kPointStep = 0.25;
 
 namespace {
 
-// A text laid out on one line as a line edit lays out its own.
 struct TextLine {
     TextLine(const QString& text, const QFont& font, const QPaintDevice* device) : layout(text, font, device) {
         QTextOption option = layout.textOption();
@@ -89,7 +87,6 @@ struct TextLine {
     QTextLine line;
 };
 
-// Return, or the keypad's Enter, alone: the keys that press a button or enter a field's number.
 bool IsPlainReturn(const QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     return plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
@@ -97,7 +94,32 @@ bool IsPlainReturn(const QKeyEvent* event) {
 
 } // namespace
 
-TextField::TextField(ShownText shown, QWidget* parent) : QLineEdit(parent), shown_(shown) {}
+namespace {
+
+// Past this length a text is more than anyone types into a field, and Qt's line edit lays it out more
+// slowly than the window may take to answer (three million digits pasted: minutes). Qt's own default.
+constexpr int kLongestText = 32767;
+
+// An edit that would make the text longer goes whole, rather than be cut: a cut text may read as
+// another number (blanks before "12", an exponent at the end).
+class LengthLimit final : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*position*/) const override {
+        return input.size() > kLongestText ? Invalid : Acceptable;
+    }
+};
+
+} // namespace
+
+TextField::TextField(ShownText shown, QWidget* parent) : QLineEdit(parent), shown_(shown) {
+    setValidator(new LengthLimit(this));
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        QApplication::beep();
+        QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                           QStringLiteral("Left out: a field holds up to %1 characters.").arg(kLongestText), this);
+    });
+}
 
 void TextField::keyPressEvent(QKeyEvent* event) {
     if (enter_ && IsPlainReturn(event)) {
@@ -126,7 +148,7 @@ bool TextField::event(QEvent* event) {
     }
     const bool handled = QLineEdit::event(event);
     if (event->type() == QEvent::Polish) {
-        KeepTheFrameForTheText(); // after the style's own polish, which may set text margins
+        KeepTheFrameForTheText(); // after the style's polish, which may set text margins
     }
     return handled;
 }
@@ -139,8 +161,7 @@ void TextField::changeEvent(QEvent* event) {
 }
 
 void TextField::KeepTheFrameForTheText() {
-    // No margins of the style's; and where even the style's frame leaves less than the font's height,
-    // the text takes what it lacks from the frame, up to the thinnest frame there is, one pixel.
+    // No style margins; where the frame still leaves less than the font's height, it gives up to 1 px.
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
@@ -163,8 +184,7 @@ std::optional<TextField::Shown> TextField::ShownInstead() const {
     if (shown_ == nullptr || hasFocus()) {
         return std::nullopt;
     }
-    // A text fits where a line edit shows it whole: within its text area, less its own margins, with a
-    // pixel to spare for a cursor after the text.
+    // Within its margins, a pixel spare for the cursor.
     const int room = TextArea().width() - 2 * kLineEditMargin;
     const auto fitsIn = [this, room](const QFont& font, const QString& shown) {
         return qRound(TextLine(shown, font, this).line.naturalTextWidth()) + 1 <= room;
@@ -181,7 +201,6 @@ std::optional<TextField::Shown> TextField::ShownInstead() const {
         if (fitsIn(own, shown)) {
             return Shown{shown, own};
         }
-        // The largest size, by quarter points, at which it fits.
         const bool inPoints = own.pointSizeF() > 0;
         const double full = inPoints ? own.pointSizeF() : own.pixelSize();
         const double width = TextLine(shown, own, this).line.naturalTextWidth();
@@ -197,7 +216,7 @@ std::optional<TextField::Shown> TextField::ShownInstead() const {
                 return Shown{shown, smaller};
             }
         }
-        // None that reads: typed into the field, for no result is as long.
+        // None that reads: only typed text is that long.
     }
     return Shown{QFontMetrics(own).elidedText(text(), Qt::ElideRight, room - 1), own};
 }
@@ -208,9 +227,7 @@ void TextField::paintEvent(QPaintEvent* event) {
         QLineEdit::paintEvent(event);
         return;
     }
-    // The field as a line edit draws it, with the text shown in the place of its own: centred in the
-    // text area and after the line edit's margin, as a line edit holding that text in that font draws it.
-    // The field has no focus: there is no cursor, and no selection shows.
+    // Unfocused: no cursor or selection.
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
@@ -221,8 +238,7 @@ void TextField::paintEvent(QPaintEvent* event) {
     const int top = area.y() + (area.height() - metrics.height() + 1) / 2;
     const TextLine line(shown->text, shown->font, this);
     painter.setPen(palette().text().color());
-    // A line edit lays its line out from the top, and keeps its baseline where the font's ascent puts
-    // it: at scales such as 1.25 the two differ by a fraction of a pixel.
+    // The baseline where a line edit keeps it: at 1.25 it differs from the layout's by a fraction.
     line.layout.draw(&painter,
                      QPoint(area.x() + kLineEditMargin, top - (qRound(line.line.ascent()) - metrics.ascent())));
 }
@@ -237,7 +253,6 @@ void WrappingButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
-    // The style draws the button without its caption; the caption follows, wrapped.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -248,9 +263,7 @@ void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
     int flags = Qt::AlignCenter | Qt::TextWordWrap;
     flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0 ? Qt::TextShowMnemonic
                                                                                   : Qt::TextHideMnemonic;
-    // The caption takes what it needs of the style's padding, no more: the layout's buttons are low, and
-    // a style's padding for buttons of its own making (adwaita-qt's high-contrast styles' is wide) would
-    // cut off the caption's descenders.
+    // Takes what it needs of the style's padding, lest adwaita-qt's cut descenders (docs/desktops.md).
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const auto fits = [&](const QRect& room) {
         const QRect needed = fontMetrics().boundingRect(room, flags, caption);
@@ -275,11 +288,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (!hasFocus()) {
         return;
     }
-    // Along the inside of the picture's edges, the same whole number of device pixels on every side (two
-    // logical pixels, rounded): the box is larger than its picture, which lies in its top-left corner, so
-    // a ring along the box's edges would cover the picture on the left and at the top and stand off it
-    // on the right and at the bottom. Where the scale puts the picture's last column or row across a
-    // device pixel, the ring covers that pixel.
+    // Inside the picture's edges, 2 logical pixels rounded to device pixels.
     const qreal scale = devicePixelRatioF();
     const QPixmap shown = pixmap();
     const QSizeF pictureSize = shown.isNull() ? QSizeF(size()) : shown.deviceIndependentSize();
@@ -303,8 +312,6 @@ LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent
 
 namespace {
 
-// Where a vertical or horizontal line lies, in the logical pixels of its parent: the device pixels that
-// toDevice, which maps the parent's logical pixels to those of what it is painted on, puts it on.
 QRectF StraightLineBand(const LineWidget& line, const QTransform& toDevice) {
     const int thickness = std::max(1, static_cast<int>(std::lround(toDevice.m11())));
     const auto device = [&](QPoint logical) { return toDevice.map(QPointF(logical)).toPoint(); };
@@ -325,8 +332,7 @@ void LineWidget::paintEvent(QPaintEvent* /*event*/) {
 
 void LineWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // The client area draws the line a device pixel past the widget's edges at most: that much more of it
-    // is drawn again in the new colour.
+    // The client area may draw the line a device pixel past the widget.
     if (event->type() == QEvent::PaletteChange && IsStraight() && parentWidget() != nullptr) {
         parentWidget()->update(geometry().adjusted(-1, -1, 1, 1));
     }
@@ -334,9 +340,7 @@ void LineWidget::changeEvent(QEvent* event) {
 
 namespace {
 
-// Draws, with a painter on a widget that lies at `origin` in `area`, the vertical and horizontal lines
-// among `area`'s children from the `first`-th child on. The place is worked out on the pixels of what is
-// painted on, the screen's or a picture's, so every widget that draws a line draws it on the same pixels.
+// Straight lines from child `first` on, on the device's pixels.
 void DrawStraightLines(QPainter& painter, const QWidget& area, QPoint origin, qsizetype first) {
     const QTransform toDevice = QTransform::fromTranslate(-origin.x(), -origin.y()) * painter.deviceTransform();
     const QTransform toPainter = QTransform::fromTranslate(-origin.x(), -origin.y());
@@ -360,7 +364,6 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
 
 void LabelWidget::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    // The lines stacked above the label show over it, as they show over the window's background.
     if (const QWidget* area = parentWidget()) {
         QPainter painter(this);
         DrawStraightLines(painter, *area, pos(), area->children().indexOf(this) + 1);

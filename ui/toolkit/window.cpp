@@ -31,8 +31,7 @@ using detail::ToQString;
 
 namespace {
 
-// The control as the kind the caller needs. A name that is missing, or names another kind, is a fault
-// of the window's tables; it stops the program at once rather than act on the wrong control.
+// A wrong kind is a fault of the window's tables: it stops the program.
 template <class Kind> Kind* As(QWidget* control, ControlName name, const char* kind) {
     auto* result = dynamic_cast<Kind*>(control);
     if (result == nullptr) {
@@ -41,20 +40,15 @@ template <class Kind> Kind* As(QWidget* control, ControlName name, const char* k
     return result;
 }
 
-// The caption a button or label was made with.
 constexpr char kDesignCaptionProperty[] = "ulmeroDesignCaption";
-// The name for screen readers a control was made with.
 constexpr char kDesignNameProperty[] = "ulmeroDesignName";
-// Set on a result field, whose new texts screen readers hear at once.
-constexpr char kAnnouncesProperty[] = "ulmeroAnnounces";
-// What screen readers hear after each result of a result field, and what it was made with.
+constexpr char kAnnouncesProperty[] = "ulmeroAnnounces"; // on result fields
 constexpr char kUnitProperty[] = "ulmeroUnit";
 constexpr char kDesignUnitProperty[] = "ulmeroDesignUnit";
 // What screen readers hear after each click of a button, and what it was made with.
 constexpr char kHeardProperty[] = "ulmeroHeard";
 constexpr char kDesignHeardProperty[] = "ulmeroDesignHeard";
 
-// Names the control for screen readers as its design says, if it does.
 void NameAsDesigned(QWidget* control, std::string_view name) {
     if (!name.empty()) {
         control->setAccessibleName(ToQString(name));
@@ -75,12 +69,11 @@ std::string ControlName::ObjectName() const {
 
 namespace {
 
-// A menu is reached by its role name both as a QMenu and as the QAction that opens it. Screen readers
-// hear that it is a menu.
+// Named as a QMenu and as the QAction that opens it.
 QMenu* Named(QMenu* menu, ControlName name) {
     menu->setObjectName(ToQString(name.Name()));
     menu->menuAction()->setObjectName(ToQString(name.Name()));
-    // A menu shows as a window of its own, which takes no language from the window it belongs to.
+    // A menu is a window of its own and inherits no language.
     menu->setLocale(menu->parentWidget()->locale());
     detail::NameAsMenu(menu);
     return menu;
@@ -118,12 +111,11 @@ Window::Window(const WindowDesign& design)
         frame |= Qt::WindowMaximizeButtonHint;
     }
     window_->setWindowFlags(frame);
-    frame_ = new x11::Frame(*window_); // asks for the frame, answered while the controls are added
+    frame_ = new x11::Frame(*window_); // asks now; answered while the controls are added
     colours_ = new detail::ColourBinder(window_.get());
     colours_->Bind(window_.get(), QPalette::Window, design.background);
 
-    // The client area fills the window below the menu bar. Its controls keep their places and sizes
-    // whatever the window's size; a smaller window cuts them off.
+    // Controls keep their places whatever the window's size.
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -200,7 +192,6 @@ void Window::AddLine(const LineDesign& design) {
     const QRect bounds(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                        QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
     auto* line = new detail::LineWidget(from - bounds.topLeft(), to - bounds.topLeft(), client_);
-    // Drawn on the window's background, which the line's Window slot inherits.
     colours_->Bind(line, QPalette::WindowText, design.colour, {{background_, QPalette::Window, kLineContrast}});
     Place(line, design.name, bounds, false);
 }
@@ -219,7 +210,7 @@ Menu Window::AddMenu(ControlName name, std::string_view caption) {
     if (menuBar_ == nullptr) {
         menuBar_ = new QMenuBar(window_.get());
         window_->layout()->setMenuBar(menuBar_);
-        // Styles draw the menus' captions in one text colour or the other, on the window's colour.
+        // Styles draw menu captions in either text colour.
         colours_->KeepReadableWithoutFocus(menuBar_, QPalette::ButtonText, QPalette::Window);
         colours_->KeepReadableWithoutFocus(menuBar_, QPalette::WindowText, QPalette::Window);
     }
@@ -270,7 +261,7 @@ void Window::FocusGroup(int step) {
 }
 
 void Window::SetBuddy(ControlName label, ControlName field) {
-    // The name is set as well as the buddy, so that a screen reader hears of each new caption.
+    // The name too, so that screen readers hear of each new caption.
     auto* text = As<QLabel>(Control(label), label, "label");
     auto* named = As<QLineEdit>(Control(field), field, "text field");
     text->setBuddy(named);
@@ -323,7 +314,7 @@ void Window::SetTabIndexes(std::span<const TabStop> stops) {
     for (const TabStop& stop : ordered) {
         QWidget* control = Control(stop.control);
         if ((control->focusPolicy() & Qt::TabFocus) == 0) {
-            continue; // labels and lines never take the focus
+            continue;
         }
         if (previous == nullptr) {
             first = control;
@@ -333,7 +324,7 @@ void Window::SetTabIndexes(std::span<const TabStop> stops) {
         previous = control;
     }
     if (first != nullptr) {
-        first->setFocus(); // takes effect when the window opens
+        first->setFocus();
     }
 }
 
@@ -360,13 +351,10 @@ std::string Window::Text(ControlName field) const {
 void Window::SetText(ControlName field, std::string_view text) {
     auto* edit = As<QLineEdit>(Control(field), field, "text field");
     edit->setText(ToQString(text));
-    // A line edit leaves its cursor after a text it is given, and so shows its tail: " 31.750063500127" in
-    // a result field would read ".750063500127". Shown from its first character, as after Home, a long
-    // text is cut off at the right like any other.
+    // Shows the head, not the tail (".750063500127").
     edit->setCursorPosition(0);
     if (edit->property(kAnnouncesProperty).isValid()) {
-        // The blank that leads a result written with room for a sign is nothing to a listener, and on a
-        // braille display an empty cell before the number: every other character is heard as it stands.
+        // The sign's blank is nothing to a listener, and an empty braille cell.
         QString heard = edit->text();
         qsizetype blanks = 0;
         while (blanks < heard.size() && heard[blanks] == QLatin1Char(' ')) {
@@ -404,7 +392,7 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
         label->setText(ToQString(caption));
         detail::TellRenamed(label);
         if (QWidget* field = label->buddy()) {
-            field->setAccessibleName(label->text()); // which screen readers hear of, too
+            field->setAccessibleName(label->text());
             detail::RenewLabelledField(field);
         }
     } else {
@@ -427,8 +415,7 @@ void Window::SetLanguage(ControlName control, std::string_view language) {
     }
 }
 
-// Until the window is first shown Qt knows no frame: the frame that the window manager said it will put
-// around the window is added, and the window's own position is that of its client area.
+// Before the first showing Qt knows no frame: the predicted one is added.
 double Window::Left() const {
     return (window_->frameGeometry().x() - frame_->Predicted().left()) * double{kTwipsPerPixel};
 }
@@ -444,7 +431,6 @@ double Window::Height() const {
     return (window_->frameGeometry().height() + frame.top() + frame.bottom()) * double{kTwipsPerPixel};
 }
 
-// A window's position is that of its frame.
 void Window::SetLeft(float twips) {
     window_->move(Pixels(twips + frame_->Predicted().left() * kTwipsPerPixel), window_->pos().y());
 }
@@ -504,7 +490,7 @@ detail::Group* Window::GroupNamed(ControlName name) const {
 void Window::Place(QWidget* control, ControlName name, const QRect& pixels, bool aboveGraphics) {
     control->setObjectName(ToQString(name.ObjectName()));
     control->setGeometry(pixels);
-    // Two layers, each in the order the controls were added: labels and lines, then the rest above them.
+    // Two layers in order of adding: labels and lines, then the rest.
     if (aboveGraphics) {
         lowestControl_ = lowestControl_ != nullptr ? lowestControl_ : control;
     } else if (lowestControl_ != nullptr) {

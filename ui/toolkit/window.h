@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A window of the program, declared control by control in the terms of its layout. The windows above
-// this layer never see Qt: they name controls and speak in twips. What is marked "for tests" the
-// program itself never needs.
+// A window of the program, declared control by control in twips; the windows above never see Qt.
 #pragma once
 
 #include <functional>
@@ -30,9 +28,7 @@ namespace x11 {
 class Frame;
 } // namespace x11
 
-// A menu of a window's menu bar, or a submenu of one. "&" in a caption marks the access key; no entry has
-// a shortcut key or a check mark. Menus and entries are named by their role name alone ("Erase", also
-// for {"Erase", 0}): each is the only member of its group.
+// "&" marks the access key.
 class Menu {
   public:
     Menu AddMenu(ControlName name, std::string_view caption);
@@ -47,82 +43,57 @@ class Menu {
 
 class Window {
   public:
-    // A new window with its design's caption, icon, frame and client size, and no controls yet: an
-    // ordinary top-level window with no owner. It is not shown. The program ends when none of its windows
-    // is shown: a window that was never shown, or was closed, does not keep it running.
+    // Hidden. The program ends when no window is shown.
     explicit Window(const WindowDesign& design);
-    // May run at any time, also from the window's own close handler (OnClose): the window then goes once
-    // that close has been handled.
+    // Safe from OnClose too.
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Controls, and the menus below, are added before the window is first shown. Wherever controls
-    // overlap, text fields, buttons and pictures lie above labels and lines.
-    // Return, or the keypad's Enter, in the text field runs `enter`, the focus staying in the field; in
-    // a field without one they do nothing. No button is ever a default button that they would press.
+    // Before the first showing; labels and lines lie beneath. No button is a default button.
     void AddTextField(const TextFieldDesign& design, std::function<void()> enter = {});
     void AddButton(const ButtonDesign& design, std::function<void()> click);
     void AddLabel(const LabelDesign& design);
     void AddLine(const LineDesign& design);
     void AddPicture(const PictureDesign& design);
 
-    // The menu bar sits above the client area; the client area keeps its design size.
+    // The client area keeps its design size.
     Menu AddMenu(ControlName name, std::string_view caption);
 
-    // Gathers text fields and buttons into a group, which screen readers take as one pane of the window, called by its
-    // name as the focus comes into it from outside; it shows nothing, and every control keeps its place
-    // and tab index. F6 moves the focus to the first control of the next group that takes the focus, in
-    // the order the groups were added, from the last back to the first; Shift+F6 the other way. From a
-    // control in no group, F6 goes to the first group and Shift+F6 to the last.
+    // Text fields and buttons that screen readers take as one named pane, said as the focus comes in; it
+    // shows nothing. F6 and Shift+F6 go to the first focusable member of the next and previous group, in
+    // the order added, wrapping; from outside every group, to the first and the last.
     void AddGroup(ControlName name, std::string_view accessibleName, std::span<const ControlName> members);
 
-    // The label names the field for screen readers, whatever caption it shows.
     void SetBuddy(ControlName label, ControlName field);
 
-    // What screen readers call a control whose design names it (accessibleName), or a group, whatever
-    // it shows.
+    // Of a control, or of a group.
     void SetAccessibleName(ControlName control, std::string_view name);
-    // The name the control was made with.
     std::string DesignAccessibleName(ControlName control) const;
 
-    // What screen readers hear after each result of a result field (TextFieldDesign::unit), whatever its
-    // name says; and the unit it was made with.
+    // Heard after each result.
     void SetUnit(ControlName field, std::string_view unit);
     std::string DesignUnit(ControlName field) const;
 
-    // Tab moves the focus to the next higher tab index among the controls that take it, from the highest
-    // back to the lowest; Shift+Tab the other way. The window opens with the focus on the lowest.
+    // Cycling; the focus opens on the lowest.
     void SetTabIndexes(std::span<const TabStop> stops);
 
-    // What screen readers hear, politely, each time a button has been clicked (ButtonDesign::heard),
-    // and what it was made with.
+    // Heard after each click (ButtonDesign::heard).
     void SetHeard(ControlName button, std::string_view heard);
     std::string DesignHeard(ControlName button) const;
 
-    // The whole text of a text field, as UTF-8. A new text shows at once, from its first character; in a
-    // result field, screen readers hear it at once too, if it is not empty: without the blank that may
-    // lead it (the room of a minus sign), then its unit.
+    // UTF-8. A result field's new text is heard at once, without its leading blank.
     std::string Text(ControlName field) const;
     void SetText(ControlName field, std::string_view text);
 
-    // The language the control's caption or name is now written in, a BCP 47 tag ("pt-BR"), for screen
-    // readers that speak each language in its own voice; a label's buddy takes it too, as it takes its
-    // name from the label; a group's is that of its name. Every control starts in the window's language
-    // (WindowDesign::language).
+    // "pt-BR", for screen readers; a label's buddy takes it too; a group's is its name's.
     void SetLanguage(ControlName control, std::string_view language);
 
-    // The caption of a button or label. A new caption shows at once.
     std::string Caption(ControlName control) const; // for tests
     void SetCaption(ControlName control, std::string_view caption);
-    // The caption the button or label was made with, whatever it shows now.
     std::string DesignCaption(ControlName control) const;
 
-    // The outer edges and size, frame and menu bar included, in twips. Until the window is first shown
-    // the window manager has not framed it: the frame is the one it says it will put around the window
-    // (on X11, from a window manager that tells it), and none where it cannot tell; the size is then that
-    // of the client area and the menu bar. Set before the first showing, the edges give the position the
-    // window takes when restored.
+    // Outer edges in twips, frame included, as told before the first showing.
     double Left() const;
     double Top() const;
     double Width() const;
@@ -130,30 +101,21 @@ class Window {
     void SetLeft(float twips);
     void SetTop(float twips);
 
-    // Centres the window, made but not yet shown, on the screen, its frame included. Nothing is clamped:
-    // on a screen smaller than the window an edge is negative, and stays so. Should the window manager
-    // tell the frame only after this, the window is centred again, with it, before it shows (Show waits
-    // for that answer).
+    // Unclamped; again if the frame is told late.
     void CentreOnScreen();
 
-    // Shows the window in its normal state and brings it to the front; a window that is shown already
-    // keeps its place and size. Where the window manager has been asked for the frame and has not yet
-    // answered, the window shows once it answers (it would not map the window before), and at the latest
-    // two seconds after the window was made; it counts as shown from now on.
+    // In front; may wait for the frame (docs/desktops.md) but counts as shown.
     void Show();
     void ShowMaximised();
     bool IsShown() const; // for tests (Form2::CurrentState)
 
-    // Closes the window as its close box does. Once the close has been handled nothing of this Window
-    // may be touched: OnClose may have destroyed it.
+    // As the close box; this Window may be gone on return.
     void Close();
 
-    // Runs `closed` each time the window has been closed: by its close box, the close command of its
-    // system menu, the platform's close keystroke or Close(). The close cannot be refused. `closed` may
-    // destroy this Window.
+    // By any means; `closed` may destroy this Window.
     void OnClose(std::function<void()> closed);
 
-    // For tests: the Qt window, to drive and read its widgets.
+    // For tests.
     QWidget* Widget() const;
 
   private:
@@ -164,13 +126,13 @@ class Window {
     void KeepClientSize();
 
     std::unique_ptr<detail::TopLevel> window_;
-    x11::Frame* frame_; // the window's child
+    x11::Frame* frame_;
     QWidget* client_;
     detail::ColourBinder* colours_ = nullptr;
-    detail::Announcer* announcer_ = nullptr; // made with the first result field or heard button
-    std::vector<detail::Group*> groups_;     // in the order added, children of the client area
+    detail::Announcer* announcer_ = nullptr;
+    std::vector<detail::Group*> groups_; // in the order added
     QMenuBar* menuBar_ = nullptr;
-    QWidget* lowestControl_ = nullptr; // the first control added that lies above labels and lines
+    QWidget* lowestControl_ = nullptr; // the first above labels and lines
     int clientWidth_;
     int clientHeight_;
     Colour background_;

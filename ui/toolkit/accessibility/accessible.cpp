@@ -23,16 +23,13 @@ namespace ulmero::toolkit::detail {
 
 namespace {
 
-// Qt's account of a widget. From 6.10 on it also tells the widget's locale, the language of its texts,
-// which Qt 6.11 passes on to screen readers as the object's locale (Orca 51 can speak each language in a
-// voice of its own).
+// From Qt 6.10 it also tells the widget's locale, for Orca 51's voice per language.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
 using WidgetInterface = QAccessibleWidgetV2;
 #else
 using WidgetInterface = QAccessibleWidget;
 #endif
 
-// QLineEdit's cursor rectangle, which it keeps to itself and its subclasses.
 struct CursorOf : QLineEdit {
     static QRect Rect(const QLineEdit& edit) { return (edit.*(&CursorOf::cursorRect))(); }
 };
@@ -45,10 +42,8 @@ QAccessibleInterface* InGroup(QWidget* control, QAccessibleInterface* otherwise)
     return otherwise;
 }
 
-// A line edit as screen readers see it: Qt's own account of it, but for the text attributes. Qt's
-// gives every offset an empty run of attributes (from the offset to itself), and a screen reader that
-// builds the line it speaks from those runs loses a character: "12." for "12.5". A line edit's text
-// has no attributes, so the whole text is one run.
+// Qt's account but for the attributes: Qt's empty run per offset makes Orca say "12." for "12.5"
+// (docs/testing.md, "Every digit").
 class LineEditInterface final : public WidgetInterface,
                                 public QAccessibleTextInterface,
                                 public QAccessibleEditableTextInterface {
@@ -88,7 +83,6 @@ class LineEditInterface final : public WidgetInterface,
         return WidgetInterface::interface_cast(type);
     }
 
-    // The text: what the line edit holds, but nothing of a hidden one (a password).
     QString text(int startOffset, int endOffset) const override {
         if (startOffset > endOffset || !Shows()) {
             return {};
@@ -120,9 +114,7 @@ class LineEditInterface final : public WidgetInterface,
         }
         return QAccessibleTextInterface::textAtOffset(AtCursor(offset), boundary, startOffset, endOffset);
     }
-    // One run without attributes over the whole text, for every offset in it and the one after it. (A
-    // "language" attribute would make Orca 51 read the text in that language's voice, and then go on in
-    // it for whatever it reads next without a language of its own, English captions included.)
+    // One run over the whole text; no "language" attribute, whose voice Orca 51 would keep afterwards.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
         const int length = characterCount();
         if (offset < 0 || offset > length) {
@@ -134,7 +126,6 @@ class LineEditInterface final : public WidgetInterface,
         return {};
     }
 
-    // The selection: one at most.
     int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = 0;
@@ -162,7 +153,6 @@ class LineEditInterface final : public WidgetInterface,
         Edit()->setCursorPosition(startIndex);
     }
 
-    // Where a character is on the screen: measured from the cursor, along the text as it shows.
     QRect characterRect(int offset) const override {
         const QString shown = Edit()->displayText();
         if (offset < 0 || offset >= shown.size()) {
@@ -194,7 +184,7 @@ class LineEditInterface final : public WidgetInterface,
     int AtCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
-// A caption without the "&" that marks its access key; "&&" stands for "&".
+// "&&" stands for "&".
 QString WithoutAccessKey(const QString& caption) {
     QString result;
     for (qsizetype i = 0; i < caption.size(); ++i) {
@@ -209,8 +199,7 @@ QString WithoutAccessKey(const QString& caption) {
     return result;
 }
 
-// A push button of a window's client area as screen readers see it: as Qt shows a push button, in its
-// group.
+// Qt's account of a push button of a client area, but in its group.
 class ButtonInterface final : public WidgetInterface {
   public:
     explicit ButtonInterface(QPushButton* button) : WidgetInterface(button, QAccessible::Button) {}
@@ -245,7 +234,7 @@ class ButtonInterface final : public WidgetInterface {
     QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
 };
 
-// A group as screen readers see it: a panel of the window, named, holding its controls.
+// A panel of the window, named, holding its controls.
 class GroupInterface final : public QAccessibleInterface
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
     ,
@@ -348,8 +337,7 @@ class GroupInterface final : public QAccessibleInterface
     QPointer<Group> group_;
 };
 
-// A window's client area as screen readers see it: its controls, but the members of a group in their
-// group, which stands where its first member would.
+// A client area's controls, but a group's members in their group, which stands where its first would.
 class ClientInterface final : public WidgetInterface {
   public:
     explicit ClientInterface(ClientArea* area) : WidgetInterface(area, QAccessible::Client) {}
@@ -384,10 +372,8 @@ class ClientInterface final : public WidgetInterface {
     }
 };
 
-// The name the toolkit gives a menu entry for screen readers, where it names one (NameAsMenu).
 constexpr char kEntryNameProperty[] = "ulmeroAccessibleName";
 
-// Where an entry shows: the first menu or menu bar that has it.
 QWidget* ShownIn(QAction* entry) {
     for (QObject* place : entry->associatedObjects()) {
         if (qobject_cast<QMenu*>(place) != nullptr || qobject_cast<QMenuBar*>(place) != nullptr) {
@@ -397,9 +383,7 @@ QWidget* ShownIn(QAction* entry) {
     return nullptr;
 }
 
-// A menu entry as screen readers see it: Qt's account of it, but for the name the toolkit may give it.
-// (Qt keeps its own account to itself, so this one is written whole, with the role, states and actions
-// that Qt gives an entry.)
+// Qt's own is private; written whole but for the name NameAsMenu gives.
 class EntryInterface final : public QAccessibleInterface,
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
                              public QAccessibleAttributesInterface,
@@ -489,7 +473,7 @@ class EntryInterface final : public QAccessibleInterface,
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-    // The language of its caption: its menu's, as for Qt's own entries.
+    // Its menu's, as for Qt's own entries.
     QList<QAccessible::Attribute> attributeKeys() const override {
         return {QAccessible::Attribute::Locale};
     }
@@ -501,9 +485,7 @@ class EntryInterface final : public QAccessibleInterface,
         return {};
     }
 #endif
-    // An entry is pressed: chosen, or one that opens a menu opens it, or closes it if it shows. (Qt calls
-    // the latter "show menu"; Orca 51 takes an entry with that action for a menu, and says so after the
-    // name that says it already: "File menu menu".)
+    // Not Qt's "show menu", after which Orca 51 says "File menu menu".
     QStringList actionNames() const override {
         if (entry_->isSeparator()) {
             return {};
@@ -533,10 +515,7 @@ class EntryInterface final : public QAccessibleInterface,
     QPointer<QAction> entry_;
 };
 
-// Screen readers announce a window by its frame role and its title, and bring it to the front by giving
-// it the focus. Qt gives a plain widget the role of a client area even when it is a window, and no way to
-// focus a window whose controls take the focus. A window that is read out as it opens is a dialog to
-// them: they read its texts, and not only its title and the control with the focus.
+// A focusable frame (or dialog): Qt gives a plain window the client-area role and no focus.
 class WindowInterface final : public WidgetInterface {
   public:
     explicit WindowInterface(TopLevel* window) : WidgetInterface(window, QAccessible::Window) {}
@@ -553,8 +532,7 @@ class WindowInterface final : public WidgetInterface {
     }
 };
 
-// Asked for each class of an object, from its own up to QObject: the line edit's interface serves every
-// subclass of QLineEdit as well.
+// Asked for each class up to QObject: QLineEdit's subclasses get it too.
 QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit")) {
         if (auto* edit = qobject_cast<QLineEdit*>(object)) {
@@ -593,12 +571,9 @@ QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* objec
     return nullptr;
 }
 
-// The toolkit's own, from installation on.
 QPointer<FocusFirst> installed;
 
-// On to the platform's screen-reader bridge, which Qt sends events to when no handler is installed.
-// (Qt applies a table's model change to the table's interface before it calls the handler, and would do
-// so twice here; the program shows no tables.)
+// To the platform's bridge (it would apply a table's model change twice; there are none).
 void ToPlatform(QAccessibleEvent* event) {
     const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
@@ -623,7 +598,6 @@ void TellRenamed(QWidget* widget) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 namespace {
 
-// Qt's account of the widget dropped, if screen readers have been told of it.
 void Renew(QWidget* widget) {
     if (QAccessible::isActive()) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
@@ -735,8 +709,7 @@ bool FocusFirst::eventFilter(QObject* watched, QEvent* event) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
             Release();
             entering_ = edit;
-            // Where no focus is told after it (a closing menu gives the focus back), the next turn of the
-            // event loop lets go of what was held.
+            // Where no focus follows (a closing menu), the next event loop turn releases what is held.
             QTimer::singleShot(0, this, &FocusFirst::Release);
         }
     }
@@ -771,7 +744,7 @@ void Announcer::Announce(QWidget* from, const QString& text) {
 }
 #else
 Announcer::Announcer(QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
-    setGeometry(0, 0, 0, 0); // nothing to see
+    setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     text_->setGeometry(0, 0, 0, 0);
@@ -781,7 +754,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent), text_(new QLabel(this))
 
 void Announcer::Announce(QWidget* /*from*/, const QString& text) {
     text_->setText(text);
-    // A screen reader reads a notification as it comes to show; one that shows already is hidden first.
+    // Read as it comes to show, so hidden first.
     hide();
     show();
 }

@@ -46,7 +46,7 @@ ColourBinder::ColourBinder(QObject* parent) : QObject(parent) {
 void ColourBinder::Bind(QWidget* widget, QPalette::ColorRole slot, const Colour& colour,
                         std::optional<DrawnWith> drawnWith) {
     if (colour.IsRole() && NaturalSlot(colour.Role()) == slot) {
-        return; // the widget's own palette has that colour there, and follows every change of it
+        return; // Qt keeps a role in its own slot
     }
     Against against = Against::DrawnWith;
     if (colour.IsRole()) {
@@ -63,8 +63,7 @@ void ColourBinder::Bind(QWidget* widget, QPalette::ColorRole slot, const Colour&
 }
 
 bool ColourBinder::eventFilter(QObject* watched, QEvent* event) {
-    // Sent after every change of the application's palette: QApplication::setPalette, a new style, and
-    // the platform theme's changes of the scheme (a desktop turning dark).
+    // After every application palette change: setPalette, a new style, a desktop turning dark.
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
         for (const Binding& binding : bindings_) {
             Apply(binding);
@@ -90,8 +89,7 @@ void ColourBinder::Apply(const TextPair& pair) const {
     if (pair.widget == nullptr) {
         return;
     }
-    // A bound colour is in the widget's palette already; the others are the scheme's, as Qt gives them
-    // to the widget's class (the widget's own palette holds what this set before the scheme changed).
+    // A bound colour is in the widget's palette already; others come from the class's scheme palette.
     QPalette palette = pair.widget->palette();
     const QPalette scheme = QApplication::palette(pair.widget);
     const auto shown = [&](QPalette::ColorGroup group, QPalette::ColorRole slot) {
@@ -115,10 +113,7 @@ void ColourBinder::Apply(const Binding& binding) {
     }
     QPalette palette = binding.widget->palette();
     if (binding.drawnWith) {
-        // Judged in the active group: the scheme as a window with the focus shows it. The inactive and
-        // disabled groups are the scheme's own dimmed variants of it, in which its own texts may read less
-        // well (a light scheme may grey the texts of a window without the focus): they take the active
-        // group's judgement with their own colours, and so dim as the scheme's own controls do.
+        // Judged in the active group; the dimmed groups follow with their own colours.
         const double ratio = binding.drawnWith->ratio;
         const Candidates active = CandidatesIn(binding, QPalette::Active);
         const Drawn drawn =
@@ -142,8 +137,7 @@ void ColourBinder::Apply(const Binding& binding) {
 }
 
 ColourBinder::Candidates ColourBinder::CandidatesIn(const Binding& binding, QPalette::ColorGroup group) {
-    // What the widget shows of a colour in a slot: a role left in its own slot comes from the palette
-    // Qt gives the widget's class, in each group; the others are bound, from the application's palette.
+    // A role in its own slot comes from the class's palette; the others are bound.
     const QPalette scheme = QApplication::palette();
     const QPalette own = QApplication::palette(binding.widget);
     const auto shown = [&](const Colour& colour, QPalette::ColorRole slot) {

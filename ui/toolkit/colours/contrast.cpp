@@ -41,13 +41,10 @@ Hsl ToHsl(Rgb colour) {
     return {hue, chroma / (1 - std::abs(2 * lightness - 1)), lightness};
 }
 
-// Every channel grows with the lightness, from black at 0 to white at 1, whatever the hue and
-// saturation: so does the luminance, also after rounding to 8 bits.
+// Monotonic in lightness, so the luminance is too, also after rounding to 8 bits.
 Rgb FromHsl(const Hsl& hsl) {
     const double chroma = (1 - std::abs(2 * hsl.lightness - 1)) * hsl.saturation;
     const double second = chroma * (1 - std::abs(std::fmod(hsl.hue, 2) - 1));
-    // Red, green and blue in each sixth of the hue circle, from red through yellow, green, cyan, blue
-    // and magenta.
     const double sixths[6][3] = {{chroma, second, 0}, {second, chroma, 0}, {0, chroma, second},
                                  {0, second, chroma}, {second, 0, chroma}, {chroma, 0, second}};
     const double* rgb = sixths[static_cast<int>(hsl.hue) % 6];
@@ -56,8 +53,7 @@ Rgb FromHsl(const Hsl& hsl) {
     return {byte(rgb[0] + base), byte(rgb[1] + base), byte(rgb[2] + base)};
 }
 
-// The lightness nearest to `from`, towards `to`, at which `reads` holds, given that it holds at `to`
-// and, once it holds, holds from there on to `to`.
+// Bisection: `reads` holds at `to` and, once it holds, all the way on to `to`.
 template <class Reads> double Nearest(double from, double to, Reads reads) {
     for (int step = 0; step < 50; ++step) {
         const double middle = (from + to) / 2;

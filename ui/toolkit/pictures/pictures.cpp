@@ -4,8 +4,7 @@
 #include <QCoreApplication>
 #include <map>
 
-// The toolkit is a static library: nothing would pull the pictures' resource data into a program unless
-// it is named. Q_INIT_RESOURCE names it, and may only be used outside any namespace.
+// A static library's resources are linked in only when named; Q_INIT_RESOURCE wants no namespace.
 static void AddPictureResources() {
     Q_INIT_RESOURCE(pictures);
 }
@@ -13,10 +12,7 @@ static void AddPictureResources() {
 namespace ulmero::toolkit::detail {
 
 QPixmap LoadPicture(const QString& path) {
-    // On X11 Qt hands each window's icon to the window manager through its pixmap cache, keyed by the
-    // identity of the icon's pixmap: an icon read anew for every window left a copy there for every window
-    // ever opened, until the cache was full. So each picture is read once and shared by every window; it
-    // goes with the application.
+    // Read once: Qt's X11 icon cache keys on the pixmap (docs/memory.md).
     [[maybe_unused]] static const bool added = (AddPictureResources(), true);
     static std::map<QString, QPixmap> pictures;
     if (pictures.empty()) {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The pictures the windows show, compiled into the toolkit as Qt resources (pictures.qrc): the PNG files of
-// resources/, under ":/ulmero/NAME".
+// The windows' pictures: resources/*.png compiled in as ":/ulmero/NAME" (pictures.qrc).
 #pragma once
 
 #include <QPixmap>
@@ -8,8 +7,7 @@
 
 namespace ulmero::toolkit::detail {
 
-// The picture at a resource path; null where there is none.
-// Read once while the application lives: every window that shows it shares the one pixmap.
+// Null where there is none; read once and shared by every window.
 QPixmap LoadPicture(const QString& path);
 
 } // namespace ulmero::toolkit::detail

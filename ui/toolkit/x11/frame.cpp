@@ -22,16 +22,16 @@ namespace ulmero::toolkit::x11 {
 
 namespace {
 
-// A window manager that offers to tell the frame answers almost at once; one that offers and does not
-// answer delays the first reading of the window's edges by no more than this, counted from the asking.
+// A window manager that offers to tell answers almost at once.
 constexpr auto kLongestWait = std::chrono::milliseconds(100);
 constexpr auto kPollInterval = std::chrono::microseconds(200);
-// How long a show waits, from the asking, for a window manager that said it would tell the frame and has
-// not: one that is busy answers within a fraction of a second (and maps no window meanwhile).
+// A busy window manager answers within a fraction of a second, and maps nothing meanwhile.
 constexpr auto kLongestShowWait = std::chrono::seconds(2);
 constexpr auto kAskAgainEvery = std::chrono::milliseconds(100);
+// WM_NORMAL_HINTS: 18 values, the flags first and the gravity last (ICCCM 4.1.2.3).
+constexpr std::uint32_t kSizeHints = 18;
+constexpr std::uint32_t kHasGravity = 1U << 9;
 
-// A reply or an error of the X server, freed when it goes.
 template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 template <class Reply> Owned<Reply> Own(Reply* reply) {
     return Owned<Reply>(reply, &std::free);
@@ -44,8 +44,8 @@ struct Atoms {
     xcb_atom_t frameExtents;
 };
 
-// The atoms of the window manager's hints, or none if the server knows one of them not: then no window
-// manager has named it, and none can tell the frame.
+// None when the server lacks one: then no window manager can tell the frame. The request's atom may
+// be none: no window manager offers it.
 std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
     constexpr std::array<const char*, 4> names = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
                                                   "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
@@ -58,15 +58,12 @@ std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
         const auto reply = Own(xcb_intern_atom_reply(connection, cookies[i], nullptr));
         atoms[i] = reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
     }
-    for (const xcb_atom_t atom : atoms) {
-        if (atom == XCB_ATOM_NONE) {
-            return std::nullopt;
-        }
+    if (atoms[0] == XCB_ATOM_NONE || atoms[1] == XCB_ATOM_NONE || atoms[3] == XCB_ATOM_NONE) {
+        return std::nullopt;
     }
     return Atoms{atoms[0], atoms[1], atoms[2], atoms[3]};
 }
 
-// The root window of the screen that Qt opens its windows on, the one $DISPLAY names.
 std::optional<xcb_window_t> Root(xcb_connection_t* connection) {
     int screen = 0;
     char* host = nullptr;
@@ -88,8 +85,7 @@ xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t
     return xcb_get_property(connection, 0, window, property, type, 0, longs);
 }
 
-// The 32-bit values of a property (windows, atoms and cardinals alike), empty if the window has none of
-// that type (or no longer exists).
+// Empty where the window has none of that type, or has gone.
 struct Values {
     Owned<xcb_get_property_reply_t> reply{nullptr, &std::free};
 
@@ -105,32 +101,32 @@ struct Values {
 Values ReadProperty(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
     xcb_generic_error_t* error = nullptr;
     Values values{Own(xcb_get_property_reply(connection, cookie, &error))};
-    std::free(error); // a window that has gone has no properties
+    std::free(error);
     return values;
 }
 
-// Whether a window manager runs on the root window and offers to tell a window's frame before mapping
-// it: its check window names itself, as the root window names it.
-bool OffersToTellFrames(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
+// None, or one that tells a window's frame only once it has framed it, or one that offers to tell it
+// before; a running one's check window names itself.
+enum class Manager { None, TellsOnMapping, TellsBeforeMapping };
+
+Manager WindowManager(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
     const auto checkCookie = AskProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
     const auto supportedCookie = AskProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, 1024);
     const Values check = ReadProperty(connection, checkCookie);
     const Values supported = ReadProperty(connection, supportedCookie);
     if (check.Get().size() != 1) {
-        return false;
+        return Manager::None;
     }
     const xcb_window_t checkWindow = check.Get()[0];
     const Values itself =
         ReadProperty(connection, AskProperty(connection, checkWindow, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1));
     if (itself.Get().size() != 1 || itself.Get()[0] != checkWindow) {
-        return false; // what is left of a window manager that has ended
+        return Manager::None; // what is left of a window manager that has ended
     }
-    for (const xcb_atom_t atom : supported.Get()) {
-        if (atom == atoms.requestFrameExtents) {
-            return true;
-        }
-    }
-    return false;
+    return atoms.requestFrameExtents != XCB_ATOM_NONE &&
+                   std::ranges::find(supported.Get(), atoms.requestFrameExtents) != supported.Get().end()
+               ? Manager::TellsBeforeMapping
+               : Manager::TellsOnMapping;
 }
 
 xcb_connection_t* Connection() {
@@ -141,8 +137,7 @@ xcb_connection_t* Connection() {
 } // namespace
 
 Frame::Frame(QWidget& window) : QObject(&window), window_(window) {
-    // Not on X11: Wayland places windows itself, and the offscreen platform (which may speak to an X
-    // server of its own) has no frames.
+    // Wayland places windows itself; offscreen has no frames.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }
@@ -152,13 +147,16 @@ Frame::Frame(QWidget& window) : QObject(&window), window_(window) {
     }
     const std::optional<Atoms> atoms = KnownAtoms(connection);
     const std::optional<xcb_window_t> root = Root(connection);
-    if (!atoms || !root || !OffersToTellFrames(connection, *root, *atoms)) {
+    const Manager manager = atoms && root ? WindowManager(connection, *root, *atoms) : Manager::None;
+    if (manager == Manager::None) {
         return;
     }
-    // The window manager reckons the frame from the window's own hints, which Qt sets as it makes the
-    // native window.
-    asked_ = Asked{static_cast<xcb_window_t>(window.winId()), *root, atoms->requestFrameExtents, atoms->frameExtents,
-                   std::chrono::steady_clock::now()};
+    native_ = static_cast<xcb_window_t>(window.winId());
+    if (manager == Manager::TellsOnMapping) {
+        return; // centred as if it had no frame, and its frame then centred around it (ShowAroundCentre)
+    }
+    // The window manager reckons the frame from the native window's hints.
+    asked_ = Asked{*root, atoms->requestFrameExtents, atoms->frameExtents, std::chrono::steady_clock::now()};
     QCoreApplication::instance()->installNativeEventFilter(this);
     Ask();
 }
@@ -171,7 +169,7 @@ void Frame::Ask() const {
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = asked_->window;
+    request.window = native_;
     request.type = asked_->request;
     xcb_send_event(connection, 0, asked_->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
@@ -184,19 +182,12 @@ std::optional<QMarginsF> Frame::Answer() const {
     if (connection == nullptr) {
         return std::nullopt;
     }
-    // The answer is the window's _NET_FRAME_EXTENTS: left, right, top and bottom, in the server's pixels.
-    // It is looked for at least once, however long ago the question was put.
-    //
-    // Polled, not waited for: the answer is needed here and now, while the window is being made (its
-    // Load reads its edges), and the event that says it has come cannot be waited for. Qt's own thread
-    // reads every event of the connection as it arrives, into Qt's queue, which only the event loop
-    // empties; running the event loop here would handle the user's input, timers and paints in the middle
-    // of making a window. So the property is read again until it is set or the wait is over; after that,
-    // the answer's event is watched for from the event loop (nativeEventFilter) instead.
+    // Left, right, top, bottom in device pixels. Polled: the event cannot be waited for while a window
+    // is made (docs/desktops.md, "The window manager's frame").
     const auto giveUp = asked_->when + kLongestWait;
     for (;;) {
         const Values extents =
-            ReadProperty(connection, AskProperty(connection, asked_->window, asked_->property, XCB_ATOM_CARDINAL, 4));
+            ReadProperty(connection, AskProperty(connection, native_, asked_->property, XCB_ATOM_CARDINAL, 4));
         if (const auto sides = extents.Get(); sides.size() == 4) {
             const qreal ratio = window_.devicePixelRatioF();
             return QMarginsF(sides[0] / ratio, sides[2] / ratio, sides[1] / ratio, sides[3] / ratio);
@@ -226,7 +217,7 @@ void Frame::Place(std::function<void()> place) {
 }
 
 void Frame::Show(std::function<void()> show) {
-    Predicted(); // settles whether the answer is late
+    Predicted(); // settles late_
     if (late_ && !window_.isVisible()) {
         if (Answer()) {
             pendingShow_ = std::move(show);
@@ -236,8 +227,7 @@ void Frame::Show(std::function<void()> show) {
         const bool first = !pendingShow_;
         pendingShow_ = std::move(show);
         if (first) {
-            // A window manager in its first moments takes questions without answering them: the question
-            // is put again now and then, until the answer comes.
+            // A starting window manager drops questions: asked again until it answers.
             Ask();
             askingAgain_ = new QTimer(this);
             QObject::connect(askingAgain_, &QTimer::timeout, this, [this] { Ask(); });
@@ -254,7 +244,7 @@ void Frame::Show(std::function<void()> show) {
 
 void Frame::AnsweredLate() {
     if (!late_ || window_.isVisible()) {
-        return; // answered in time, or too late to matter: the window manager has placed the window
+        return; // in time, or too late: the window manager has placed it
     }
     const std::optional<QMarginsF> answer = Answer();
     if (!answer) {
@@ -269,11 +259,42 @@ void Frame::AnsweredLate() {
 }
 
 void Frame::ShowNow() {
+    // Placed as if it had no frame: a window manager that has not told the frame centres it there.
+    const bool unknown = native_ != 0 && (!asked_ || late_);
     late_ = false; // from now on the window manager places the window
     delete std::exchange(askingAgain_, nullptr);
     if (auto show = std::exchange(pendingShow_, {})) {
-        show();
+        if (unknown) {
+            ShowAroundCentre(show);
+        } else {
+            show();
+        }
     }
+}
+
+void Frame::ShowAroundCentre(const std::function<void()>& show) const {
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) {
+        show();
+        return;
+    }
+    // Qt writes the size hints as it maps the window; with the server held, they are amended before the
+    // window manager reads them. The centre gravity puts the frame's centre where the window's centre
+    // was put (ICCCM 4.1.2.3), whatever the frame turns out to be (docs/desktops.md).
+    xcb_grab_server(connection);
+    show();
+    const Values hints = ReadProperty(
+        connection, AskProperty(connection, native_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, kSizeHints));
+    if (const auto values = hints.Get(); values.size() == kSizeHints) {
+        std::array<std::uint32_t, kSizeHints> centred{};
+        std::ranges::copy(values, centred.begin());
+        centred[0] |= kHasGravity;
+        centred[kSizeHints - 1] = XCB_GRAVITY_CENTER;
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native_, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, kSizeHints, centred.data());
+    }
+    xcb_ungrab_server(connection);
+    xcb_flush(connection);
 }
 
 bool Frame::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
@@ -284,16 +305,15 @@ bool Frame::nativeEventFilter(const QByteArray& eventType, void* message, qintpt
     const bool synthetic = (event->response_type & 0x80) != 0;
     switch (event->response_type & 0x7f) {
     case XCB_CONFIGURE_NOTIFY:
-        return synthetic && !framed_ &&
-               reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == asked_->window;
+        return synthetic && !framed_ && reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == native_;
     case XCB_REPARENT_NOTIFY:
-        framed_ = framed_ || reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == asked_->window;
+        framed_ = framed_ || reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == native_;
         return false;
     case XCB_PROPERTY_NOTIFY: {
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (property->window == asked_->window && property->atom == asked_->property &&
+        if (property->window == native_ && property->atom == asked_->property &&
             property->state == XCB_PROPERTY_NEW_VALUE) {
-            // Taken once Qt has handled the events at hand, not in the middle of them.
+            // After the events at hand, not in their middle.
             QTimer::singleShot(0, this, [this] { AnsweredLate(); });
         }
         return false;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A build without libxcb: nothing is asked of an X server beside what Qt asks itself. No frame is known
-// before a window shows, so it is placed once and shown at once.
+// Without libxcb: no frame is known before a window shows; placed once, shown at once.
 #include "ui/toolkit/x11/x11.h"
 
 #include <QWidget>
