@@ -53,19 +53,21 @@ ABOUT_MIDDLE_PT = ("Esse programa foi feito para simplificar a comunicação ent
 # How each version of Orca words what the steps hear, where they differ: the role it says and whether an
 # utterance ends in a full stop. "{text}" in a step stands for the words of the version the test meets.
 # Orca 48 drops the full stop after some roles, Orca 51 after every utterance, and also "frame" after the
-# main window's title as it opens; both say "button" for a push button, and Orca 48 "panel" without one. Orca 48 does not always name
+# main window's title as it opens; both say "button" for a push button, and Orca 48 "panel" without one.
+# Typing over a field's selected text, Orca 43 says "Selection deleted."; Orca 48 "Text unselected." (Qt
+# 6.8 tells no removal of the selected text, and Orca's cursor handler finds the selection it knew gone). Orca 48 does not always name
 # the main window as a message box closes: there it must say what it always says.
 WORDING = {
     43: {"frame": "frame.", "image": "image.", "text": "text.", "selected": "selected.", "button": "push button.",
-         "panel": "panel.", "braille context": True,
+         "panel": "panel.", "braille context": True, "typed over": "Selection deleted.",
          "stop": ".", "alert": "alert ", "message": ".", "back": TITLE,
          "drops opening": False},
     48: {"frame": "frame", "image": "image", "text": "text.", "selected": "selected.", "button": "button.",
-         "panel": "panel", "braille context": False,
+         "panel": "panel", "braille context": False, "typed over": "Text unselected.",
          "stop": ".", "alert": "alert ", "message": "", "back": "",
          "drops opening": True},
     51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
-         "panel": "panel", "braille context": True,
+         "panel": "panel", "braille context": True, "typed over": "",
          "stop": "", "alert": "alert ", "message": "", "back": TITLE,
          "drops opening": False},
 }
@@ -188,7 +190,7 @@ PANES = [
     ("F6 from panel 8 wraps to panel 1",               ["F6"],                      ["Inches and centimeters {panel}", "Inches {text}"],          ["Inches and centimeters"], []),
     # A slip of the thumb: Alt+P types nothing; the number typed after it converts.
     ("F6 to panel 5, Alt+P, 12.5 and Return",          ["F6"] * 4 + ["alt+p", "type:12.5", "Return"],
-                                                                                    ["Pounds and kilos {panel}", "5.67150635208711 kilos"],      ["5.67150635208711 kilos"], ["0 kilos"]),
+                                                                                    ["Pounds and kilos {panel}", "{typed over}", "5.67150635208711 kilos"],      ["5.67150635208711 kilos"], ["0 kilos"]),
     ("Tab to panel 5's erase button",                  ["Tab"] * 4,                 ["Erase fields, pounds and kilos {button}"],                  [], ["panel"]),
     ("pressed: what it did is heard and brailled",     ["space"],                   ["Fields erased, pounds and kilos"],                          ["Fields erased, pounds and kilos"], [],
      ["Fields erased, pounds and kilos"]),
@@ -575,7 +577,8 @@ class Listener:
             times = transcript.count(normalised(phrase))
             if times != 1:
                 problems.append(f"{phrase!r} heard {times} times, not once")
-        for phrase in never + self.never_heard:
+        # A word the step must hear is not one it must not.
+        for phrase in never + [word for word in self.never_heard if not any(word in phrase for phrase in expected)]:
             if re.search(r"\b" + re.escape(phrase) + r"\b", transcript):
                 problems.append(f"{phrase!r} heard")
         if self.desktop.version >= PORTUGUESE_VOICE_FROM:
