@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Both windows on a real X server, as a window manager frames them (tools/run-on-xvfb --window-manager),
-// as a busy one does, answering late (--held-window-manager), or with none: the whole window, frame
+// as a busy one does, answering late (--held-window-manager), as one that hangs and never answers
+// (EXPECT_SILENT_WINDOW_MANAGER, made by the test itself), or with none: the whole window, frame
 // included, is centred on the screen at its design size, the main window once restored from maximised,
 // the About window from the moment it is first mapped, on every path of its life. Everything is read
 // from the X server itself, in its pixels, at any scale. The other window tests run on Qt's offscreen
@@ -106,9 +107,17 @@ class FramedTest : public QObject {
     void aboutWindowIsCentredOnEveryPath();
 
   private:
-    // Framed by the window manager, when one runs: then every side but the bottom of a normal window has
-    // some frame (openbox gives it 1 pixel at the sides, 20 above and 5 below).
-    bool Framed(unsigned long window) const { return !managed_ || x_server::FrameExtents(window).top > 0; }
+    // Framed by the window manager, when one runs: then a normal window has a title bar above it, and the
+    // frame window holds the whole frame (KWin maps its frame window at a pixel's size, then sizes it).
+    bool Framed(unsigned long window) const {
+        if (!managed_) {
+            return true;
+        }
+        const x_server::Geometry framed = x_server::FramedGeometry(window);
+        const x_server::Geometry topLevel = x_server::TopLevelGeometry(window);
+        return x_server::FrameExtents(window).top > 0 && topLevel.width >= framed.width &&
+               topLevel.height >= framed.height;
+    }
     // Handles the program's events until the window shows on the screen, in its frame if a window manager
     // runs; false if it does not within 10 seconds. The window is looked at after each event handled, so
     // that this is where it first showed.
@@ -118,22 +127,34 @@ class FramedTest : public QObject {
     std::unique_ptr<ulmero::Form1> form_;
     bool managed_ = false;
     bool held_ = false; // a busy window manager: it answers late
-    int scale_ = 1;     // device pixels to the logical one
+    std::unique_ptr<x_server::SilentWindowManager> silent_;
+    int scale_ = 1; // device pixels to the logical one
 };
 
 void FramedTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     managed_ = x_server::WindowManagerRuns();
     QCOMPARE(managed_, qEnvironmentVariableIsSet("EXPECT_WINDOW_MANAGER"));
+    if (qEnvironmentVariableIsSet("EXPECT_SILENT_WINDOW_MANAGER")) {
+        QVERIFY(!managed_);
+        silent_ = std::make_unique<x_server::SilentWindowManager>();
+        QVERIFY(x_server::WindowManagerRuns()); // as the program sees it; no window gets a frame
+    }
     held_ = qEnvironmentVariableIsSet("EXPECT_HELD_WINDOW_MANAGER"); // held from before the test started
     form_ = std::make_unique<ulmero::Form1>();
     scale_ = static_cast<int>(form_->Window().Widget()->devicePixelRatioF());
     QCOMPARE(scale_, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") > 1 ? 2 : 1);
     form_->Show();
+    if (silent_) {
+        // Its showing waits for the answer; the window shows when the wait is over.
+        QVERIFY(!form_->Window().Widget()->isVisible());
+        QVERIFY(form_->Window().IsShown());
+    }
 }
 
 void FramedTest::cleanupTestCase() {
     form_.reset();
+    silent_.reset();
 }
 
 bool FramedTest::WaitUntilShown(unsigned long window) const {
@@ -151,7 +172,7 @@ bool FramedTest::WaitUntilShown(unsigned long window) const {
 void FramedTest::restoredMainWindowIsCentred() {
     QWidget* window = form_->Window().Widget();
     const unsigned long id = window->winId();
-    QTRY_VERIFY(x_server::Viewable(id)); // a busy window manager maps it late
+    QTRY_VERIFY(x_server::Viewable(id)); // a busy or silent window manager has it mapped late
     const QSize design =
         (layout::kForm1Client / layout::kTwips + QSize(0, window->findChild<QMenuBar*>()->height())) * scale_;
     if (managed_) {
@@ -180,6 +201,9 @@ void FramedTest::Do(Step step) {
     case Step::About:
         main->findChild<QAction*>(QStringLiteral("About"))->trigger();
         QCOMPARE(about.CurrentState(), ulmero::Form2::State::Shown);
+        if (silent_ && !about.Window()->Widget()->isVisible()) {
+            QVERIFY(about.Window()->IsShown()); // once the wait for the answer is over
+        }
         break;
     case Step::Portuguese: {
         const driving::MessageAnswerer answerer;

@@ -102,6 +102,28 @@ Geometry FramedGeometry(unsigned long window) {
             client.height + frame.top + frame.bottom};
 }
 
+Geometry TopLevelGeometry(unsigned long window) {
+    const auto display = Open();
+    Window topLevel = window;
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display.get(), topLevel, &root, &parent, &children, &count) == 0) {
+            break;
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (parent == root || parent == 0) {
+            break;
+        }
+        topLevel = parent;
+    }
+    return WindowGeometry(topLevel);
+}
+
 Geometry RootGeometry() {
     const auto display = Open();
     return WindowGeometry(DefaultRootWindow(display.get()));
@@ -112,6 +134,33 @@ bool WindowManagerRuns() {
     const Window root = DefaultRootWindow(display.get());
     const std::vector<unsigned long> check = Property(display.get(), root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     return check.size() == 1 && Property(display.get(), check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == check;
+}
+
+SilentWindowManager::SilentWindowManager() : display_(XOpenDisplay(nullptr)) {
+    auto* display = static_cast<Display*>(display_);
+    if (display == nullptr) {
+        throw std::runtime_error("cannot open the X display");
+    }
+    const Window root = DefaultRootWindow(display);
+    Window check = XCreateWindow(display, root, 0, 0, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, nullptr);
+    const Atom checkAtom = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    for (const Window window : {check, root}) {
+        XChangeProperty(display, window, checkAtom, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&check), 1);
+    }
+    Atom supported[] = {XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False),
+                        XInternAtom(display, "_NET_FRAME_EXTENTS", False)};
+    XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(supported), std::size(supported));
+    XSync(display, False);
+}
+
+SilentWindowManager::~SilentWindowManager() {
+    auto* display = static_cast<Display*>(display_);
+    const Window root = DefaultRootWindow(display);
+    XDeleteProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False));
+    XDeleteProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False));
+    XCloseDisplay(display); // and its check window with it
 }
 
 namespace {

@@ -47,11 +47,27 @@ bool Viewable(unsigned long window);
 Frame FrameExtents(unsigned long window);
 // The window and its frame, on the screen.
 Geometry FramedGeometry(unsigned long window);
+// The child of the root window that holds the window: the window itself, or the window manager's frame
+// window (which may be larger than the frame, with borders that cannot be seen).
+Geometry TopLevelGeometry(unsigned long window);
 
 // The root window's size.
 Geometry RootGeometry();
 // Whether a window manager runs (and names itself on the root window, as EWMH asks).
 bool WindowManagerRuns();
+// A window manager that hangs: named on the root window as EWMH asks, offering to tell a window's frame
+// before mapping it, and never answering; it neither frames nor maps windows. Gone with this object.
+class SilentWindowManager {
+  public:
+    SilentWindowManager();
+    ~SilentWindowManager();
+    SilentWindowManager(const SilentWindowManager&) = delete;
+    SilentWindowManager& operator=(const SilentWindowManager&) = delete;
+
+  private:
+    void* display_; // its connection, which holds its check window
+};
+
 // Asks the window manager to restore the maximised window, as its title bar's button does.
 void Restore(unsigned long window);
 // Asks the window manager to close the window, as its close box does.

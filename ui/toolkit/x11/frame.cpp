@@ -28,6 +28,9 @@ constexpr auto kPollInterval = std::chrono::microseconds(200);
 // A busy window manager answers within a fraction of a second, and maps nothing meanwhile.
 constexpr auto kLongestShowWait = std::chrono::seconds(2);
 constexpr auto kAskAgainEvery = std::chrono::milliseconds(100);
+// WM_NORMAL_HINTS: 18 values, the flags first and the gravity last (ICCCM 4.1.2.3).
+constexpr std::uint32_t kSizeHints = 18;
+constexpr std::uint32_t kHasGravity = 1U << 9;
 
 template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 template <class Reply> Owned<Reply> Own(Reply* reply) {
@@ -41,7 +44,8 @@ struct Atoms {
     xcb_atom_t frameExtents;
 };
 
-// None when the server lacks one: then no window manager can tell the frame.
+// None when the server lacks one: then no window manager can tell the frame. The request's atom may
+// be none: no window manager offers it.
 std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
     constexpr std::array<const char*, 4> names = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
                                                   "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
@@ -54,10 +58,8 @@ std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
         const auto reply = Own(xcb_intern_atom_reply(connection, cookies[i], nullptr));
         atoms[i] = reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
     }
-    for (const xcb_atom_t atom : atoms) {
-        if (atom == XCB_ATOM_NONE) {
-            return std::nullopt;
-        }
+    if (atoms[0] == XCB_ATOM_NONE || atoms[1] == XCB_ATOM_NONE || atoms[3] == XCB_ATOM_NONE) {
+        return std::nullopt;
     }
     return Atoms{atoms[0], atoms[1], atoms[2], atoms[3]};
 }
@@ -103,27 +105,28 @@ Values ReadProperty(xcb_connection_t* connection, xcb_get_property_cookie_t cook
     return values;
 }
 
-// Its check window names itself.
-bool OffersToTellFrames(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
+// None, or one that tells a window's frame only once it has framed it, or one that offers to tell it
+// before; a running one's check window names itself.
+enum class Manager { None, TellsOnMapping, TellsBeforeMapping };
+
+Manager WindowManager(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
     const auto checkCookie = AskProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
     const auto supportedCookie = AskProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, 1024);
     const Values check = ReadProperty(connection, checkCookie);
     const Values supported = ReadProperty(connection, supportedCookie);
     if (check.Get().size() != 1) {
-        return false;
+        return Manager::None;
     }
     const xcb_window_t checkWindow = check.Get()[0];
     const Values itself =
         ReadProperty(connection, AskProperty(connection, checkWindow, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1));
     if (itself.Get().size() != 1 || itself.Get()[0] != checkWindow) {
-        return false; // what is left of a window manager that has ended
+        return Manager::None; // what is left of a window manager that has ended
     }
-    for (const xcb_atom_t atom : supported.Get()) {
-        if (atom == atoms.requestFrameExtents) {
-            return true;
-        }
-    }
-    return false;
+    return atoms.requestFrameExtents != XCB_ATOM_NONE &&
+                   std::ranges::find(supported.Get(), atoms.requestFrameExtents) != supported.Get().end()
+               ? Manager::TellsBeforeMapping
+               : Manager::TellsOnMapping;
 }
 
 xcb_connection_t* Connection() {
@@ -144,12 +147,16 @@ Frame::Frame(QWidget& window) : QObject(&window), window_(window) {
     }
     const std::optional<Atoms> atoms = KnownAtoms(connection);
     const std::optional<xcb_window_t> root = Root(connection);
-    if (!atoms || !root || !OffersToTellFrames(connection, *root, *atoms)) {
+    const Manager manager = atoms && root ? WindowManager(connection, *root, *atoms) : Manager::None;
+    if (manager == Manager::None) {
         return;
     }
+    native_ = static_cast<xcb_window_t>(window.winId());
+    if (manager == Manager::TellsOnMapping) {
+        return; // centred as if it had no frame, and its frame then centred around it (ShowAroundCentre)
+    }
     // The window manager reckons the frame from the native window's hints.
-    asked_ = Asked{static_cast<xcb_window_t>(window.winId()), *root, atoms->requestFrameExtents, atoms->frameExtents,
-                   std::chrono::steady_clock::now()};
+    asked_ = Asked{*root, atoms->requestFrameExtents, atoms->frameExtents, std::chrono::steady_clock::now()};
     QCoreApplication::instance()->installNativeEventFilter(this);
     Ask();
 }
@@ -162,7 +169,7 @@ void Frame::Ask() const {
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = asked_->window;
+    request.window = native_;
     request.type = asked_->request;
     xcb_send_event(connection, 0, asked_->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
@@ -180,7 +187,7 @@ std::optional<QMarginsF> Frame::Answer() const {
     const auto giveUp = asked_->when + kLongestWait;
     for (;;) {
         const Values extents =
-            ReadProperty(connection, AskProperty(connection, asked_->window, asked_->property, XCB_ATOM_CARDINAL, 4));
+            ReadProperty(connection, AskProperty(connection, native_, asked_->property, XCB_ATOM_CARDINAL, 4));
         if (const auto sides = extents.Get(); sides.size() == 4) {
             const qreal ratio = window_.devicePixelRatioF();
             return QMarginsF(sides[0] / ratio, sides[2] / ratio, sides[1] / ratio, sides[3] / ratio);
@@ -252,11 +259,42 @@ void Frame::AnsweredLate() {
 }
 
 void Frame::ShowNow() {
+    // Placed as if it had no frame: a window manager that has not told the frame centres it there.
+    const bool unknown = native_ != 0 && (!asked_ || late_);
     late_ = false; // from now on the window manager places the window
     delete std::exchange(askingAgain_, nullptr);
     if (auto show = std::exchange(pendingShow_, {})) {
-        show();
+        if (unknown) {
+            ShowAroundCentre(show);
+        } else {
+            show();
+        }
     }
+}
+
+void Frame::ShowAroundCentre(const std::function<void()>& show) const {
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) {
+        show();
+        return;
+    }
+    // Qt writes the size hints as it maps the window; with the server held, they are amended before the
+    // window manager reads them. The centre gravity puts the frame's centre where the window's centre
+    // was put (ICCCM 4.1.2.3), whatever the frame turns out to be (docs/desktops.md).
+    xcb_grab_server(connection);
+    show();
+    const Values hints = ReadProperty(
+        connection, AskProperty(connection, native_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, kSizeHints));
+    if (const auto values = hints.Get(); values.size() == kSizeHints) {
+        std::array<std::uint32_t, kSizeHints> centred{};
+        std::ranges::copy(values, centred.begin());
+        centred[0] |= kHasGravity;
+        centred[kSizeHints - 1] = XCB_GRAVITY_CENTER;
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native_, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, kSizeHints, centred.data());
+    }
+    xcb_ungrab_server(connection);
+    xcb_flush(connection);
 }
 
 bool Frame::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
@@ -267,14 +305,13 @@ bool Frame::nativeEventFilter(const QByteArray& eventType, void* message, qintpt
     const bool synthetic = (event->response_type & 0x80) != 0;
     switch (event->response_type & 0x7f) {
     case XCB_CONFIGURE_NOTIFY:
-        return synthetic && !framed_ &&
-               reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == asked_->window;
+        return synthetic && !framed_ && reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == native_;
     case XCB_REPARENT_NOTIFY:
-        framed_ = framed_ || reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == asked_->window;
+        framed_ = framed_ || reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == native_;
         return false;
     case XCB_PROPERTY_NOTIFY: {
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (property->window == asked_->window && property->atom == asked_->property &&
+        if (property->window == native_ && property->atom == asked_->property &&
             property->state == XCB_PROPERTY_NEW_VALUE) {
             // After the events at hand, not in their middle.
             QTimer::singleShot(0, this, [this] { AnsweredLate(); });

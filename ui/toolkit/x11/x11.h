@@ -24,7 +24,8 @@ class Frame final : public QObject, public QAbstractNativeEventFilter {
     QMarginsF Predicted();
     // Now, and again if the frame is told late.
     void Place(std::function<void()> place);
-    // Now, or on a late answer (two seconds at most).
+    // Now, or on a late answer (two seconds at most); without an answer, for the window manager to
+    // centre the frame where the window was put.
     void Show(std::function<void()> show);
     bool ShowPending() const { return static_cast<bool>(pendingShow_); }
 
@@ -33,7 +34,6 @@ class Frame final : public QObject, public QAbstractNativeEventFilter {
 
   private:
     struct Asked {
-        std::uint32_t window;
         std::uint32_t root;
         std::uint32_t request;  // _NET_REQUEST_FRAME_EXTENTS
         std::uint32_t property; // _NET_FRAME_EXTENTS
@@ -46,8 +46,11 @@ class Frame final : public QObject, public QAbstractNativeEventFilter {
     std::optional<QMarginsF> Answer() const;
     void AnsweredLate();
     void ShowNow();
+    // Shows it with the centre gravity: the window manager centres the frame on the window's centre.
+    void ShowAroundCentre(const std::function<void()>& show) const;
 
     QWidget& window_;
+    std::uint32_t native_ = 0; // the native window, on the X server, where a window manager runs
     std::optional<Asked> asked_;
     std::optional<QMarginsF> predicted_;
     bool late_ = false;
