@@ -27,21 +27,28 @@ namespace {
 constexpr int kMiB = 1 << 20;
 
 // The texts pasted, 1 MiB of characters each: the digits of one huge number, blanks that the reading
-// removes before a small number, letters, and a character outside ASCII (2 MiB once in UTF-8).
+// removes before a small number, letters, and a character outside ASCII (2 MiB once in UTF-8); then
+// as many digits as a field holds, and three million.
 enum Text { Digits, Blanks, Letters, Accented };
-constexpr std::pair<const char*, Text> kTexts[] = {
-    {"digits", Digits}, {"blanks", Blanks}, {"letters", Letters}, {"accented", Accented}};
+struct Pasted {
+    Text text;
+    qsizetype length;
+};
+constexpr std::pair<const char*, Pasted> kTexts[] = {
+    {"digits", {Digits, kMiB}},     {"blanks", {Blanks, kMiB}},        {"letters", {Letters, kMiB}},
+    {"accented", {Accented, kMiB}}, {"digits_32767", {Digits, 32767}}, {"digits_3000000", {Digits, 3'000'000}}};
 
-QString MiB(Text text) {
-    switch (text) {
+QString Make(Pasted pasted) {
+    const qsizetype length = pasted.length;
+    switch (pasted.text) {
     case Digits:
-        return QString(QStringLiteral("1234567890")).repeated(kMiB / 10 + 1).left(kMiB);
+        return QString(QStringLiteral("1234567890")).repeated(length / 10 + 1).left(length);
     case Blanks:
-        return QString(kMiB - 2, u' ') + QStringLiteral("12");
+        return QString(length - 2, u' ') + QStringLiteral("12");
     case Letters:
-        return QString(QStringLiteral("abcdefghijklmnopqrstuvwxyz")).repeated(kMiB / 26 + 1).left(kMiB);
+        return QString(QStringLiteral("abcdefghijklmnopqrstuvwxyz")).repeated(length / 26 + 1).left(length);
     case Accented:
-        return QString(kMiB, u'é');
+        return QString(length, u'é');
     }
     return {};
 }
@@ -80,18 +87,21 @@ void RoundTrip() {
     loop.exec();
 }
 
-void Prepare(benchmark::State& state, Text text) {
-    QGuiApplication::clipboard()->setText(MiB(text));
+// A field takes a paste whole, or, past the longest text it holds, leaves it out and keeps its own.
+void Prepare(benchmark::State& state, Pasted pasted) {
+    text1->clear();
+    QGuiApplication::clipboard()->setText(Make(pasted));
     Paste();
     RoundTrip();
-    if (text1->text().size() != kMiB) {
-        state.SkipWithError("the paste did not arrive whole");
+    if (text1->text().size() != pasted.length && !text1->text().isEmpty()) {
+        state.SkipWithError("the paste was cut");
     }
+    state.counters["taken"] = text1->text().isEmpty() ? 0 : 1;
 }
 
 // Ctrl+A, Ctrl+V: 1 MiB in place of 1 MiB. Also how much more memory the process holds after each paste
 // (the line edit keeps what it needs to undo it), and in all at the end.
-void PasteMiB(benchmark::State& state, Text text) {
+void PasteMiB(benchmark::State& state, Pasted text) {
     Prepare(state, text);
     const double before = ResidentMiB();
     for (auto _ : state) {
@@ -102,7 +112,7 @@ void PasteMiB(benchmark::State& state, Text text) {
     state.counters["resident_MiB"] = ResidentMiB();
 }
 // A click on Command15 converting 1 MiB of input.
-void ConvertMiB(benchmark::State& state, Text text) {
+void ConvertMiB(benchmark::State& state, Pasted text) {
     Prepare(state, text);
     for (auto _ : state) {
         QTest::mouseClick(command15, Qt::LeftButton);
@@ -110,7 +120,7 @@ void ConvertMiB(benchmark::State& state, Text text) {
     RoundTrip();
 }
 // The window answering an event while it shows 1 MiB of text, repainting the field first.
-void RoundTripWithMiB(benchmark::State& state, Text text) {
+void RoundTripWithMiB(benchmark::State& state, Pasted text) {
     Prepare(state, text);
     for (auto _ : state) {
         text1->update();
@@ -118,7 +128,7 @@ void RoundTripWithMiB(benchmark::State& state, Text text) {
     }
 }
 // A key typed at the end of the field that holds 1 MiB, until the window is ready for the next.
-void KeyInMiBField(benchmark::State& state, Text text) {
+void KeyInMiBField(benchmark::State& state, Pasted text) {
     Prepare(state, text);
     Key(Qt::Key_End, "");
     for (auto _ : state) {
@@ -127,7 +137,7 @@ void KeyInMiBField(benchmark::State& state, Text text) {
     }
 }
 // A key typed into another field while Text1 holds 1 MiB.
-void KeyElsewhere(benchmark::State& state, Text text) {
+void KeyElsewhere(benchmark::State& state, Pasted text) {
     Prepare(state, text);
     QLineEdit* text3 = window()->findChild<QLineEdit*>(QStringLiteral("Text3"));
     text3->setFocus();
@@ -141,7 +151,7 @@ void KeyElsewhere(benchmark::State& state, Text text) {
     text1->setFocus();
 }
 // All of it, as the user sees it: paste, convert, and the window ready for the next key.
-void PasteConvertAnswer(benchmark::State& state, Text text) {
+void PasteConvertAnswer(benchmark::State& state, Pasted text) {
     Prepare(state, text);
     for (auto _ : state) {
         Paste();
@@ -166,7 +176,7 @@ int main(int argc, char* argv[]) {
     text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
     command15 = window->findChild<QPushButton*>(QStringLiteral("Command15"));
 
-    const std::pair<const char*, void (*)(benchmark::State&, Text)> benchmarks[] = {
+    const std::pair<const char*, void (*)(benchmark::State&, Pasted)> benchmarks[] = {
         {"PasteMiB", PasteMiB},           {"ConvertMiB", ConvertMiB},     {"RoundTripWithMiB", RoundTripWithMiB},
         {"KeyInMiBField", KeyInMiBField}, {"KeyElsewhere", KeyElsewhere}, {"PasteConvertAnswer", PasteConvertAnswer}};
     for (const auto& [name, run] : benchmarks) {

@@ -53,16 +53,21 @@ ABOUT_MIDDLE_PT = ("Esse programa foi feito para simplificar a comunicação ent
 # How each version of Orca words what the steps hear, where they differ: the role it says and whether an
 # utterance ends in a full stop. "{text}" in a step stands for the words of the version the test meets.
 # Orca 48 drops the full stop after some roles, Orca 51 after every utterance, and also "frame" after the
-# main window's title as it opens; both say "button" for a push button. Orca 48 does not always name
+# main window's title as it opens; both say "button" for a push button, and Orca 48 "panel" without one.
+# Typing over a field's selected text, Orca 43 says "Selection deleted."; Orca 48 "Text unselected." (Qt
+# 6.8 tells no removal of the selected text, and Orca's cursor handler finds the selection it knew gone). Orca 48 does not always name
 # the main window as a message box closes: there it must say what it always says.
 WORDING = {
     43: {"frame": "frame.", "image": "image.", "text": "text.", "selected": "selected.", "button": "push button.",
+         "panel": "panel.", "braille context": True, "typed over": "Selection deleted.",
          "stop": ".", "alert": "alert ", "message": ".", "back": TITLE,
          "drops opening": False},
     48: {"frame": "frame", "image": "image", "text": "text.", "selected": "selected.", "button": "button.",
+         "panel": "panel", "braille context": False, "typed over": "Text unselected.",
          "stop": ".", "alert": "alert ", "message": "", "back": "",
          "drops opening": True},
     51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
+         "panel": "panel", "braille context": True, "typed over": "",
          "stop": "", "alert": "alert ", "message": "", "back": TITLE,
          "drops opening": False},
 }
@@ -79,6 +84,10 @@ WORDING = {
 # switch, and the switch's message box, in about one run in four on a busy machine. Only the other
 # versions must say it.
 OPENING = "~"
+# What a braille display shows, marked CONTEXT, is what Orca shows there before the focused control
+# itself: the window and the panels it lies in. Orca 43 and 51 show them; Orca 48 shows the control
+# alone.
+CONTEXT = "^"
 ENGLISH = [
     # what                                              keys                        heard, in order                                               once, never
     ("the program starts",                             [],                          [TITLE + " {frame}", "Inches {text}"],                        [], []),
@@ -159,8 +168,47 @@ PORTUGUESE_FIRST = [
     ("Text17 again, read whole",                       ["Tab"],                     ["Libras {text} 12.5 {selected}"],                            ["12.5"], []),
     ("its convert button, both its units",             ["Tab"] * 5,                 ["Converter libras para kilos {button}"],                     [], ["Convert"]),
 ]
-# Heard in no step.
-NEVER_HEARD = ["menu menu"]
+# The panels by pane: F6 and Shift+F6 go to the first field of the next and previous panel, and each
+# panel is named once as the focus comes into it, by those keys, Tab or Shift+Tab, and not as the focus
+# moves within it. A result, and what an erase button did, are heard once and shown on the braille
+# display (the last column: what must show there meanwhile). Alt with a letter types nothing.
+PANES = [
+    # what                                              keys                        heard, in order                                               once, never, brailled
+    ("the program starts",                             [],                          [TITLE + " {frame}", "Inches {text}"],                        [], []),
+    ("F6: panel 2",                                    ["F6"],                      ["Miles and kilometers {panel}", "Miles {text}"],             ["Miles and kilometers"], ["Inches and centimeters"]),
+    ("F6: panel 3",                                    ["F6"],                      ["Inches and meters {panel}", "Inches {text}"],               ["Inches and meters"], []),
+    ("F6: panel 4",                                    ["F6"],                      ["Feets and centimeters {panel}", "Feets {text}"],            ["Feets and centimeters"], []),
+    ("F6: panel 5",                                    ["F6"],                      ["Pounds and kilos {panel}", "Pounds {text}"],                ["Pounds and kilos"], []),
+    ("12.5 and Return: the result heard and brailled", ["type:12.5", "Return"],    ["5.67150635208711 kilos"],                                   ["5.67150635208711"], ["panel", "button"],
+     ["5.67150635208711 kilos"]),
+    ("within the panel, no name",                      ["Tab"],                     ["Kilos, result {text} 5.67150635208711 {selected}"],         ["5.67150635208711"], ["panel"]),
+    # Where am I speaks the field alone, and shows it on the braille display in its panel.
+    ("where am I: the panel is found",                 ["KP_Enter"],                ["Kilos, result {text}"],                                     [], [],
+     ["^Pounds and kilos panel"]),
+    ("Shift+F6: panel 4",                              ["shift+F6"],                ["Feets and centimeters {panel}", "Feets {text}"],            ["Feets and centimeters"], []),
+    ("Shift+F6 on, past panel 1 to panel 8",          ["shift+F6"] * 4,            ["Yards and meters {panel}", "Yards {text}"],                 ["Yards and meters"], []),
+    ("F6 from panel 8 wraps to panel 1",               ["F6"],                      ["Inches and centimeters {panel}", "Inches {text}"],          ["Inches and centimeters"], []),
+    # A slip of the thumb: Alt+P types nothing; the number typed after it converts.
+    ("F6 to panel 5, Alt+P, 12.5 and Return",          ["F6"] * 4 + ["alt+p", "type:12.5", "Return"],
+                                                                                    ["Pounds and kilos {panel}", "{typed over}", "5.67150635208711 kilos"],      ["5.67150635208711 kilos"], ["0 kilos"]),
+    ("Tab to panel 5's erase button",                  ["Tab"] * 4,                 ["Erase fields, pounds and kilos {button}"],                  [], ["panel"]),
+    ("pressed: what it did is heard and brailled",     ["space"],                   ["Fields erased, pounds and kilos"],                          ["Fields erased, pounds and kilos"], [],
+     ["Fields erased, pounds and kilos"]),
+    ("Tab after panel 5: panel 1's convert button, in panel 1", ["Tab"] * 3,         ["Inches and centimeters {panel}", "Convert inches to centimeters {button}"],
+                                                                                                                                                  ["Inches and centimeters"], []),
+    ("Tab on: panel 6",                                ["Tab"],                     ["Farenheit and Celsius {panel}", "Farenheit {text}"],        ["Farenheit and Celsius"], []),
+    ("Shift+Tab back: panel 1 again",                  ["shift+Tab"],               ["Inches and centimeters {panel}", "Convert inches to centimeters {button}"],
+                                                                                                                                                  ["Inches and centimeters"], []),
+    ("Português",                                      ["alt+f", "l", "Return"],
+     ["~{alert}Alerta{stop}", "~" + SWITCHED + "{message}"],                                                  ["~" + SWITCHED], []),
+    ("the message answered",                           ["Return"],                  ["Converter polegadas para centímetros {button}"],            [], []),
+    ("F6: panel 2, in Portuguese",                     ["F6"],                      ["Milhas e kilometros {panel}", "Milhas {text}"],             ["Milhas e kilometros"], ["Miles"]),
+    ("its erase button, pressed",                      ["Tab"] * 4 + ["space"],     ["Apagar campos, milhas e kilometros {button}", "Campos apagados, milhas e kilometros"],
+                                                                                                                                                  ["Campos apagados, milhas e kilometros"], ["erased"],
+     ["Campos apagados, milhas e kilometros"]),
+]
+# Heard in no step. A field the focus leaves is never "unselected".
+NEVER_HEARD = ["menu menu", "unselected"]
 # Heard in no step where Qt announces results by its announcement event (6.8 on): the hidden notification
 # that an older Qt needs is not there.
 NEVER_HEARD_WITH_ANNOUNCEMENTS = ["notification"]
@@ -233,6 +281,11 @@ key-echo=false
 [org/gnome/orca/default/speech]
 auto-language-switching-ui=true
 """
+
+
+# F6 by the code of its key in Xvfb's keymap: the xdotool of Debian unstable presses Alt with the key it
+# finds for the name F6 (Orca's log shows the press with Alt's modifier), and Alt+F6 is another key.
+F6_KEYCODE = "72"
 
 
 def other_orcas():
@@ -422,6 +475,11 @@ class Desktop:
         with open(self.log, encoding="utf-8", errors="replace") as log:
             return log.read()
 
+    def brailled(self, start=0):
+        """What Orca's log says it showed on the braille display, from an offset of the log on, each line
+        as shown."""
+        return [normalised(line) for line in re.findall(r"BRAILLE LINE:\s*'(.*)'", self.logged()[start:])]
+
     def spoken_by_orca(self, last=40):
         """What Orca's log says it handed to the speech server, the last lines of it."""
         return [line.split(" - ", 1)[-1] for line in self.logged().splitlines() if "SPEECH OUTPUT:" in line][-last:]
@@ -472,7 +530,7 @@ class Listener:
             time.sleep(0.05)
             run("keyup", "alt")
         else:
-            run("key", key)
+            run("key", re.sub(r"\bF6$", F6_KEYCODE, key))
         time.sleep(0.15)
 
     def required(self, phrases):
@@ -480,8 +538,9 @@ class Listener:
         return [phrase.removeprefix(OPENING).format_map(self.wording) for phrase in phrases
                 if not (phrase.startswith(OPENING) and self.wording["drops opening"])]
 
-    def step(self, what, keys, heard, once, never):
+    def step(self, what, keys, heard, once, never, brailled=()):
         start = len(self.desktop.spoken_lines())
+        log_start = len(self.desktop.logged())
         for key in keys:
             self.press(key)
         expected = [normalised(phrase) for phrase in self.required(heard)]
@@ -518,7 +577,8 @@ class Listener:
             times = transcript.count(normalised(phrase))
             if times != 1:
                 problems.append(f"{phrase!r} heard {times} times, not once")
-        for phrase in never + self.never_heard:
+        # A word the step must hear is not one it must not.
+        for phrase in never + [word for word in self.never_heard if not any(word in phrase for phrase in expected)]:
             if re.search(r"\b" + re.escape(phrase) + r"\b", transcript):
                 problems.append(f"{phrase!r} heard")
         if self.desktop.version >= PORTUGUESE_VOICE_FROM:
@@ -529,6 +589,16 @@ class Listener:
                     problems.append(f"{line.strip()!r} heard in the voice for {language!r}, not a Portuguese one")
                 if english and not language.startswith("en"):
                     problems.append(f"{line.strip()!r} heard in the voice for {language!r}, not an English one")
+        shown = self.desktop.brailled(log_start)
+        if brailled:
+            print("  brailled: " + " / ".join(repr(line) for line in dict.fromkeys(shown)), flush=True)
+        for phrase in brailled:
+            if phrase.startswith(CONTEXT):
+                if not self.wording["braille context"]:
+                    continue
+                phrase = phrase.removeprefix(CONTEXT)
+            if not any(phrase in line for line in shown):
+                problems.append(f"{phrase!r} not shown on the braille display")
         for problem in problems:
             print(f"  FAILED: {problem}", flush=True)
             self.failures.append(f"{what}: {problem}")
@@ -537,8 +607,8 @@ class Listener:
     def run(self, steps):
         self.start_program()
         try:
-            for what, keys, heard, once, never in steps:
-                if not self.step(what, keys, heard, once, never) and not GO_ON:
+            for what, keys, heard, once, never, *brailled in steps:
+                if not self.step(what, keys, heard, once, never, *brailled) and not GO_ON:
                     break  # what follows starts from where this step should have left the program
         finally:
             self.stop_program()
@@ -560,6 +630,7 @@ def main():
     with Desktop(version) as desktop:
         print(f"Orca ready after {time.monotonic() - started:.1f} s", flush=True)
         listener = Listener(desktop, program)
+        listener.run(PANES)
         listener.run(ENGLISH)
         listener.run(PORTUGUESE_FIRST)
         log = desktop.logged()

@@ -365,6 +365,12 @@ class ScreenReaderTest(unittest.TestCase):
         (notification,) = self.descendants(self.window, Atspi.Role.NOTIFICATION)
         return notification
 
+    def notified(self, notification):
+        """What a notification holds as screen readers read it: its name, or where it has none, the texts
+        of its labels (all that Orca shows of it on a braille display)."""
+        return answer(notification.get_name, "") or " ".join(
+            answer(label.get_name, "") for label in self.descendants(notification, Atspi.Role.LABEL))
+
     # Acting as a user of a screen reader does.
 
     def type_into(self, field, text):
@@ -480,7 +486,7 @@ class ScreenReaderTest(unittest.TestCase):
                                      "not announced once, from the result field")
                     announcements.heard.clear()
                 else:
-                    self.assertTrue(wait_for(lambda: notification.get_name() == heard), "not announced")
+                    self.assertTrue(wait_for(lambda: self.notified(notification) == heard), "not announced")
                     self.assertTrue(self.has_state(notification, Atspi.StateType.SHOWING))
                 for text in (field, result):
                     length = text.get_character_count()

@@ -80,9 +80,10 @@ inline void OnEvent(QObject* object, QEvent::Type type, std::function<void()> th
 }
 
 // Notes what screen readers hear at once from a window, for as long as it lives: on Qt 6.8 and later
-// every announcement event (its text, and the object it comes from), and before that the name of the
-// window's notification each time it shows, which is when they read it out (its object is the
-// notification). Holds() is false where the window has no way to be heard: before 6.8 no notification.
+// every announcement event (its text, and the object it comes from), and before that what the window's
+// notification holds each time it shows, which is when they read it out (its object is the
+// notification): its name, or where it has none the texts of its labels, which is all Orca shows of it
+// on a braille display. Holds() is false where the window has no way to be heard: before 6.8 no notification.
 class Announcements {
   public:
     struct Heard {
@@ -102,7 +103,14 @@ class Announcements {
         for (QWidget* child : window->findChildren<QWidget*>()) {
             if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification) {
                 OnEvent(child, QEvent::Show, [child, heard = heard_] {
-                    heard->push_back({QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name), child});
+                    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(child);
+                    QString text = notification->text(QAccessible::Name);
+                    for (int i = 0; text.isEmpty() && i < notification->childCount(); ++i) {
+                        if (notification->child(i)->role() == QAccessible::StaticText) {
+                            text = notification->child(i)->text(QAccessible::Name);
+                        }
+                    }
+                    heard->push_back({text, child});
                 });
                 holds_ = true;
                 return;

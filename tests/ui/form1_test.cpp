@@ -8,10 +8,12 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -141,7 +143,15 @@ class Form1Test : public QObject {
     void returnInAResultFieldChangesNothing();
     void fewestKeysToAHeardResult_data();
     void fewestKeysToAHeardResult();
+    void fewestKeysByPane_data();
+    void fewestKeysByPane();
     void keysPressTheFocusedButton();
+    void altWithALetterTypesNothing_data();
+    void altWithALetterTypesNothing();
+    void ctrlEditingKeysWork();
+    void panelsAreNamedGroups();
+    void f6MovesBetweenPanels_data();
+    void f6MovesBetweenPanels();
     void eraseButtons_data();
     void eraseButtons();
     void tabWalksTheTabIndexes();
@@ -492,7 +502,7 @@ void Form1Test::returnInAResultFieldChangesNothing() {
 void Form1Test::fewestKeysToAHeardResult_data() {
     // From start, the focus in Text1, to the result of the first row of each panel heard: Tab or Shift+Tab
     // to its input field, whichever reaches it sooner, "12.5" and Return. Every key counts, each typed
-    // character, Tab and Shift+Tab as one.
+    // character, Tab and Shift+Tab as one (and F6 and Shift+F6 below).
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("tabs"); // Shift+Tab where negative
     QTest::addColumn<int>("keys");
@@ -530,6 +540,238 @@ void Form1Test::fewestKeysToAHeardResult() {
     QCOMPARE(QApplication::focusWidget(), Field(input));
     // The other way round is no shorter, through the 57 controls that take the focus.
     QVERIFY(std::abs(tabs) <= 57 - std::abs(tabs));
+}
+
+void Form1Test::fewestKeysByPane_data() {
+    // The same from start by panes: F6 or Shift+F6 to the panel's first field, whichever reaches it
+    // sooner, "12.5" and Return.
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("panes"); // Shift+F6 where negative
+    QTest::addColumn<int>("keys");
+    QTest::newRow("1, inches to centimeters") << QStringLiteral("Text1") << 0 << 5;
+    QTest::newRow("2, miles to kilometers") << QStringLiteral("Text5") << 1 << 6;
+    QTest::newRow("3, inches to meters") << QStringLiteral("Text25") << 2 << 7;
+    QTest::newRow("4, feet to centimeters") << QStringLiteral("Text9") << 3 << 8;
+    QTest::newRow("5, pounds to kilos") << QStringLiteral("Text17") << 4 << 9;
+    QTest::newRow("6, Fahrenheit to Celsius") << QStringLiteral("Text13") << -3 << 8;
+    QTest::newRow("7, Celsius to Kelvin") << QStringLiteral("Text21") << -2 << 7;
+    QTest::newRow("8, yards to meters") << QStringLiteral("Text29") << -1 << 6;
+}
+
+void Form1Test::fewestKeysByPane() {
+    QFETCH(QString, input);
+    QFETCH(int, panes);
+    QFETCH(int, keys);
+    const Row& r = *std::ranges::find(Rows(), input, &Row::input);
+    const driving::Announcements announced(form_->Window().Widget());
+    int pressed = 0;
+    for (int pane = 0; pane < std::abs(panes); ++pane, ++pressed) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, panes < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QCOMPARE(QApplication::focusWidget(), Field(input));
+    QTest::keyClicks(QApplication::focusWidget(), "12.5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pressed += 5;
+    QCOMPARE(pressed, keys);
+    QCOMPARE(announced.Texts(), QStringList(layout::Heard(Field(r.result)->text(), r.resultField)));
+    // The other way round is no shorter, round the eight panels.
+    QVERIFY(std::abs(panes) <= 8 - std::abs(panes));
+}
+
+void Form1Test::altWithALetterTypesNothing_data() {
+    // Alt with a key that opens no menu, in a field holding "12.5" with its cursor at the end.
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("Alt+P") << QKeyCombination(Qt::AltModifier, Qt::Key_P);
+    QTest::newRow("Alt+Shift+P") << QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_P);
+    QTest::newRow("Alt+1") << QKeyCombination(Qt::AltModifier, Qt::Key_1);
+    QTest::newRow("Alt+.") << QKeyCombination(Qt::AltModifier, Qt::Key_Period);
+    QTest::newRow("Alt+Space") << QKeyCombination(Qt::AltModifier, Qt::Key_Space);
+    QTest::newRow("Alt+keypad 5") << QKeyCombination(Qt::AltModifier | Qt::KeypadModifier, Qt::Key_5);
+}
+
+void Form1Test::altWithALetterTypesNothing() {
+    QFETCH(QKeyCombination, key);
+    for (const char* name : {"Text1", "Text18"}) { // an input field and a result field
+        QLineEdit* field = Field(name);
+        field->setFocus();
+        QTest::keyClicks(field, "12.5");
+        QTest::keyClick(field, key.key(), key.keyboardModifiers());
+        QCOMPARE(field->text(), QStringLiteral("12.5"));
+        QTest::keyClicks(field, "0");
+        QCOMPARE(field->text(), QStringLiteral("12.50")); // and typing goes on where it was
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+    // Alt+F and Alt+H still open their menus from a field.
+    auto* bar = form_->Window().Widget()->findChild<QMenuBar*>();
+    for (const auto& [letter, menu] : {std::pair{Qt::Key_F, "File"}, std::pair{Qt::Key_H, "Help"}}) {
+        Field("Text1")->setFocus();
+        QTest::keyClick(Field("Text1"), letter, Qt::AltModifier);
+        QTRY_VERIFY(bar->activeAction() != nullptr && bar->activeAction()->menu() != nullptr &&
+                    bar->activeAction()->menu()->isVisible());
+        QCOMPARE(bar->activeAction()->objectName(), QString::fromLatin1(menu));
+        QTest::keyClick(bar->activeAction()->menu(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), Field("Text1"));
+        QCOMPARE(Field("Text1")->text(), QStringLiteral("12.50"));
+    }
+}
+
+void Form1Test::ctrlEditingKeysWork() {
+    QLineEdit* field = Field("Text1");
+    field->setFocus();
+    QTest::keyClicks(field, "12.5");
+    const struct {
+        Qt::Key key;
+        const char* text;
+    } steps[] = {
+        {Qt::Key_A, "12.5"},                          // select all
+        {Qt::Key_C, "12.5"},                          // copied
+        {Qt::Key_X, ""},                              // cut
+        {Qt::Key_V, "12.5"},                          // pasted back
+        {Qt::Key_V, "12.512.5"}, {Qt::Key_Z, "12.5"}, // undone
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(field, step.key, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString::fromLatin1(step.text));
+    }
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12.5"));
+}
+
+// Each panel is a group to screen readers, called by its units: it holds the fields and convert buttons
+// of its rows and its erase button, Command15 too, however late the focus reaches it, and stands among
+// the client area's children in their place. The unit labels and everything outside the panels stay
+// children of the client area.
+void Form1Test::panelsAreNamedGroups() {
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(Client());
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < client->childCount(); ++i) {
+        children << client->child(i);
+        QCOMPARE(client->indexOfChild(children.back()), i);
+    }
+    QList<QAccessibleInterface*> groups;
+    for (int panel = 0; panel < static_cast<int>(std::size(layout::kErase)); ++panel) {
+        QList<QObject*> members;
+        for (const layout::PanelRow& row : {layout::kPanels[2 * panel], layout::kPanels[2 * panel + 1]}) {
+            members << Field(FieldName(row.input)) << Find(row.button.ObjectName()) << Field(FieldName(row.result));
+        }
+        members << Find(layout::kErase[panel].button.ObjectName());
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(members.back())->parent();
+        QVERIFY(group != nullptr);
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QString::fromUtf8(layout::kPanelGroups[panel].english));
+        QCOMPARE(group->parent()->object(), Client());
+        QVERIFY(children.contains(group));
+        QVERIFY(!groups.contains(group));
+        groups << group;
+        QList<QObject*> held;
+        for (int i = 0; i < group->childCount(); ++i) {
+            held << group->child(i)->object();
+            QCOMPARE(group->indexOfChild(group->child(i)), i);
+        }
+        QCOMPARE(QSet<QObject*>(held.begin(), held.end()), QSet<QObject*>(members.begin(), members.end()));
+        QCOMPARE(held.size(), members.size());
+        for (QObject* member : members) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(member)->parent(), group);
+            QVERIFY(!children.contains(QAccessible::queryAccessibleInterface(member)));
+            // Found at its place on the screen, through its group.
+            const QPoint at = QAccessible::queryAccessibleInterface(member)->rect().center();
+            QCOMPARE(client->childAt(at.x(), at.y()), group);
+            QCOMPARE(group->childAt(at.x(), at.y())->object(), member);
+        }
+        QVERIFY(group->rect().contains(QAccessible::queryAccessibleInterface(members.front())->rect()));
+        // A member's name is its own, not the group's.
+        QVERIFY(QAccessible::queryAccessibleInterface(members.back())->text(QAccessible::Name) !=
+                group->text(QAccessible::Name));
+    }
+    // Panel 1 holds its upper convert button, which the focus reaches after panel 5.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find("Command15"))->parent(), groups.front());
+    for (const char* outside : {"Label1", "Label2_1", "Label16", "Picture5"}) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find(outside))->parent(), client);
+    }
+    // The groups in order, top to bottom, where their first fields stood.
+    QList<QAccessibleInterface*> inOrder;
+    for (QAccessibleInterface* child : children) {
+        if (child->role() == QAccessible::Grouping) {
+            inOrder << child;
+        }
+    }
+    QCOMPARE(inOrder, groups);
+}
+
+void Form1Test::f6MovesBetweenPanels_data() {
+    // From a control, F6 to the first input field of the next panel down, wrapping, and Shift+F6 to
+    // that of the panel above. From outside the panels, F6 goes to panel 1 and Shift+F6 to panel 8.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("previous");
+    QTest::newRow("Text1, panel 1") << "Text1"
+                                    << "Text5"
+                                    << "Text29";
+    QTest::newRow("Text4, panel 1's last field") << "Text4"
+                                                 << "Text5"
+                                                 << "Text29";
+    QTest::newRow("Command15, panel 1") << "Command15"
+                                        << "Text5"
+                                        << "Text29";
+    QTest::newRow("Command2, panel 1's erase button") << "Command2"
+                                                      << "Text5"
+                                                      << "Text29";
+    QTest::newRow("Text6, panel 2") << "Text6"
+                                    << "Text25"
+                                    << "Text1";
+    QTest::newRow("Command21, panel 3") << "Command21"
+                                        << "Text9"
+                                        << "Text5";
+    QTest::newRow("Text11, panel 4") << "Text11"
+                                     << "Text17"
+                                     << "Text25";
+    QTest::newRow("Text20, panel 5") << "Text20"
+                                     << "Text13"
+                                     << "Text9";
+    QTest::newRow("Command9, panel 6") << "Command9"
+                                       << "Text21"
+                                       << "Text17";
+    QTest::newRow("Text24, panel 7") << "Text24"
+                                     << "Text29"
+                                     << "Text13";
+    QTest::newRow("Command22, panel 8") << "Command22"
+                                        << "Text1"
+                                        << "Text21";
+    QTest::newRow("Picture5, outside the panels") << "Picture5"
+                                                  << "Text1"
+                                                  << "Text29";
+}
+
+void Form1Test::f6MovesBetweenPanels() {
+    QFETCH(QString, from);
+    QFETCH(QString, next);
+    QFETCH(QString, previous);
+    for (const auto& [modifiers, to] : {std::pair{Qt::KeyboardModifiers(Qt::NoModifier), next},
+                                        std::pair{Qt::KeyboardModifiers(Qt::ShiftModifier), previous}}) {
+        Find(from)->setFocus();
+        Field(to)->setText(QStringLiteral("98.6"));
+        QTest::keyClick(Find(from), Qt::Key_F6, modifiers);
+        QCOMPARE(QApplication::focusWidget(), Field(to));
+        // Its text selected, as by Tab: typing takes its place.
+        QCOMPARE(Field(to)->selectedText(), QStringLiteral("98.6"));
+        QTest::keyClicks(Field(to), "12.5");
+        QCOMPARE(Field(to)->text(), QStringLiteral("12.5"));
+    }
+    // Eight presses go round the panels once, either way.
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        Find(from)->setFocus();
+        QTest::keyClick(Find(from), Qt::Key_F6, modifiers);
+        QWidget* first = QApplication::focusWidget();
+        QSet<QWidget*> visited{first};
+        for (int press = 1; press < 8; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, modifiers);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited.size(), 8);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, modifiers);
+        QCOMPARE(QApplication::focusWidget(), first);
+    }
 }
 
 void Form1Test::keysPressTheFocusedButton() {
@@ -578,7 +820,12 @@ void Form1Test::eraseButtons() {
     const driving::Announcements announced(window);
     QVERIFY(announced.Holds());
     QTest::mouseClick(Find<QPushButton>(erase.button.ObjectName()), Qt::LeftButton);
-    QCOMPARE(announced.Texts(), QStringList()); // emptied fields are no news
+    // What it did, heard once; the emptied fields are no news.
+    QCOMPARE(announced.Texts(), QStringList(QString::fromUtf8(layout::kPanelGroups[panel].erasedEnglish)));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(announced.All().front().from, Find(erase.button.ObjectName()));
+    QCOMPARE(announced.All().front().politeness, QAccessible::AnnouncementPoliteness::Polite);
+#endif
     for (int number = 1; number <= 32; ++number) {
         const QString name = FieldName(number);
         const bool emptied = std::ranges::any_of(erase.fields, [&](int field) { return name == FieldName(field); });

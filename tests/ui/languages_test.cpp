@@ -208,6 +208,14 @@ void LanguagesTest::screenReadersHearTheNewNames() {
             QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), name);
             QCOMPARE(control->accessibleName(), name);
         }
+        // The panels, each the group its erase button stands in.
+        for (int panel = 0; panel < static_cast<int>(std::size(layout::kErase)); ++panel) {
+            const layout::PanelGroup& group = layout::kPanelGroups[panel];
+            QAccessibleInterface* erase =
+                QAccessible::queryAccessibleInterface(Find(layout::kErase[panel].button.ObjectName()));
+            QCOMPARE(erase->parent()->text(QAccessible::Name),
+                     QString::fromUtf8(language == Language::English ? group.english : group.portuguese));
+        }
     }
 }
 
@@ -226,6 +234,12 @@ void LanguagesTest::resultsAreHeardWithTheUnitOfTheLanguage() {
             QTest::keyClicks(input, "12.5");
             QTest::keyClick(input, Qt::Key_Return);
             expected << layout::Heard(Find<QLineEdit>(layout::FieldName(row.result))->text(), row.result, portuguese);
+        }
+        // and every erase button heard to have emptied its panel
+        for (int panel = 0; panel < static_cast<int>(std::size(layout::kErase)); ++panel) {
+            QTest::mouseClick(Find<QPushButton>(layout::kErase[panel].button.ObjectName()), Qt::LeftButton);
+            const layout::PanelGroup& group = layout::kPanelGroups[panel];
+            expected << QString::fromUtf8(portuguese ? group.erasedPortuguese : group.erasedEnglish);
         }
         heard = announced.Texts();
         QCOMPARE(heard, expected);

@@ -110,6 +110,29 @@ inline constexpr EraseRow kErase[] = {
     {{"Command22"}, {31, 32, 30, 29}},
 };
 
+// The panels as screen readers know them, from top to bottom as above: each a group that holds the
+// fields and convert buttons of its two rows and its erase button, called by its units; and what its
+// erase button is heard to have done. As Form1 is made (and after the English switch), and after the
+// Portuguese switch.
+struct PanelGroup {
+    const char* english;
+    const char* portuguese;
+    const char* erasedEnglish;
+    const char* erasedPortuguese;
+};
+
+inline constexpr PanelGroup kPanelGroups[] = {
+//   English                   Portuguese                  erase heard, English                      Portuguese
+    {"Inches and centimeters", "Polegadas e centímetros", "Fields erased, inches and centimeters", "Campos apagados, polegadas e centímetros"},
+    {"Miles and kilometers",   "Milhas e kilometros",     "Fields erased, miles and kilometers",   "Campos apagados, milhas e kilometros"},
+    {"Inches and meters",      "Polegadas e metros",      "Fields erased, inches and meters",      "Campos apagados, polegadas e metros"},
+    {"Feets and centimeters",  "Pés e centímetros",       "Fields erased, feets and centimeters",  "Campos apagados, pés e centímetros"},
+    {"Pounds and kilos",       "Libras e kilos",          "Fields erased, pounds and kilos",       "Campos apagados, libras e kilos"},
+    {"Farenheit and Celsius",  "Farenheit e Celsos",      "Fields erased, farenheit and celsius",  "Campos apagados, farenheit e celsos"},
+    {"Celsius and Kelvin",     "Celsos e Kelvin",         "Fields erased, celsius and kelvin",     "Campos apagados, celsos e kelvin"},
+    {"Yards and meters",       "Jardas e metros",         "Fields erased, yards and meters",       "Campos apagados, jardas e metros"},
+};
+
 // The caption table of the panels: each control's design caption, what the English switch writes and
 // what the Portuguese switch writes (nullptr: that switch leaves the control alone), and the field the
 // caption names for screen readers (the unit label the input field of its row; 0: none). Label6, Label9

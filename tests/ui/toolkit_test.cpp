@@ -2,6 +2,7 @@
 // The windowing operations that the windows take from the toolkit, on small windows of their own.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -80,8 +82,11 @@ class ToolkitTest : public QObject {
     void lineEditsTellTheirWholeText_data();
     void lineEditsTellTheirWholeText();
     void lineEditsSelectAndEditForScreenReaders();
+    void fieldsLeaveOutWhatWouldMakeThemTooLong_data();
+    void fieldsLeaveOutWhatWouldMakeThemTooLong();
     void focusIsToldBeforeTheSelection();
     void fieldsThatAnnounceTheirText();
+    void groupsArePanes();
     void languageOfCaptions();
     void windowsReadOnOpeningAreDialogs();
     void menusSayTheyAreMenus();
@@ -296,6 +301,54 @@ void ToolkitTest::lineEditsTellTheirWholeText() {
     }
 }
 
+// A field holds up to 32767 characters: an edit that would make it longer is left out whole, and the
+// field says so, for a text cut short could read as another number.
+void ToolkitTest::fieldsLeaveOutWhatWouldMakeThemTooLong_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("pasted"); // typed where it is one character
+    QTest::addColumn<bool>("taken");
+    constexpr int kLongest = 32767;
+    const QString digits = QStringLiteral("1234567890").repeated(300'001);
+    QTest::newRow("as long as a field holds") << "" << false << digits.left(kLongest) << true;
+    QTest::newRow("a character longer") << "" << false << digits.left(kLongest + 1) << false;
+    QTest::newRow("blanks before a number, cut to none") << "" << false << QString(kLongest, u' ') + "12" << false;
+    QTest::newRow("3,000,000 digits after a number") << "12" << false << digits.left(3'000'000) << false;
+    QTest::newRow("a digit typed into a full field") << digits.left(kLongest) << false << "5" << false;
+    QTest::newRow("a full field replaced") << digits.left(kLongest) << true << "5" << true;
+}
+
+void ToolkitTest::fieldsLeaveOutWhatWouldMakeThemTooLong() {
+    QFETCH(QString, before);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, pasted);
+    QFETCH(bool, taken);
+    Window window(kSmall);
+    window.AddTextField({"Text1", {0, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    ShowActive(window.Widget());
+    auto* field = window.Widget()->findChild<QLineEdit*>("Text1");
+    field->setFocus();
+    field->setText(before);
+    QToolTip::hideText();
+    if (selectAll) {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    }
+    if (pasted.size() == 1) {
+        QTest::keyClicks(field, pasted);
+    } else {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    const QString whole = selectAll ? pasted : before + pasted;
+    QCOMPARE(field->text().size(), (taken ? whole : before).size());
+    QCOMPARE(field->text(), taken ? whole : before);
+    QCOMPARE(QToolTip::isVisible(), !taken);
+    if (!taken) {
+        QVERIFY2(QToolTip::text().contains(QLatin1String("up to 32767 characters")), qPrintable(QToolTip::text()));
+    }
+    QToolTip::hideText();
+}
+
 // What a screen reader does to a field besides reading it: select, move the cursor, edit, find a
 // character on the screen. A hidden text (a password) it does not read.
 void ToolkitTest::lineEditsSelectAndEditForScreenReaders() {
@@ -404,6 +457,45 @@ void ToolkitTest::focusIsToldBeforeTheSelection() {
     focusFirst.Update(&selected);
     QCoreApplication::sendEvent(&other, &tab);
     QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
+
+    // Left by the focus, the field drops its selection, and nothing is said of that ("unselected"):
+    // neither as it handles the event nor once the next control has the focus. Its other news goes out.
+    QCOMPARE(field.selectedText(), QStringLiteral("12.5"));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&field, &leave);
+    QVERIFY(!field.hasSelectedText());
+    QAccessibleTextSelectionEvent deselected(&field, -1, -1);
+    focusFirst.Update(&deselected);
+    focusFirst.Update(&moved);
+    focusFirst.Update(&elsewhere);
+    QVERIFY(events({{QAccessible::TextCaretMoved, &field}, {QAccessible::ValueChanged, &other}}));
+    QCoreApplication::sendEvent(&other, &tab);
+    QAccessibleEvent otherFocus(&other, QAccessible::Focus);
+    focusFirst.Update(&otherFocus);
+    QTest::qWait(0);
+    QVERIFY(events({{QAccessible::Focus, &other}}));
+    // Later, a selection the field makes is news again.
+    focusFirst.Update(&selected);
+    QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
+
+    // Its selected text typed over: the text's change is news, the selection it drops is not; a
+    // selection made after that is.
+    field.selectAll();
+    field.insert(QStringLiteral("9"));
+    QVERIFY(!field.hasSelectedText());
+    QAccessibleTextRemoveEvent removed(&field, 0, QStringLiteral("12.5"));
+    QAccessibleTextInsertEvent inserted(&field, 0, QStringLiteral("9"));
+    focusFirst.Update(&removed);
+    focusFirst.Update(&inserted);
+    focusFirst.Update(&deselected);
+    QVERIFY(events({{QAccessible::TextRemoved, &field}, {QAccessible::TextInserted, &field}}));
+    field.selectAll();
+    focusFirst.Update(&selected);
+    QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
+    QTest::qWait(0);
+    field.deselect(); // by the user, in a field whose text stays: news
+    focusFirst.Update(&deselected);
+    QVERIFY(events({{QAccessible::TextSelectionChanged, &field}}));
 }
 
 // A result field makes screen readers hear each non-empty text the program writes into it, again when it
@@ -455,6 +547,60 @@ void ToolkitTest::fieldsThatAnnounceTheirText() {
     }
     QCOMPARE(window.DesignUnit("Text2"), std::string("inches"));
     QCOMPARE(QApplication::focusWidget(), window.Widget()->findChild<QLineEdit*>("Text1"));
+}
+
+// Groups are named panes to screen readers, which F6 and Shift+F6 go through by their first controls
+// that take the focus; their names and languages change as a control's do, and a button in one is heard
+// of after its click, from itself.
+void ToolkitTest::groupsArePanes() {
+    Window window(kSmall);
+    window.AddTextField({"Text1", {0, 0, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.AddTextField({"Text2", {0, 300, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.AddButton({.name = "Command1", .rect = {1300, 0, 1200, 285}, .caption = "Go", .heard = "Gone"}, [] {});
+    window.AddTextField({"Text3", {0, 600, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.AddTextField({"Text4", {0, 900, 1215, 285}, kSystemWindowBackground, kSystemWindowText});
+    window.SetTabIndexes(std::vector<TabStop>{{"Text1", 0}, {"Command1", 1}, {"Text2", 2}, {"Text3", 3}, {"Text4", 4}});
+    window.AddGroup("First", "First pane", std::vector<ControlName>{"Command1", "Text1"});
+    window.AddGroup("Second", "Second pane", std::vector<ControlName>{"Text3"});
+    ShowActive(window.Widget());
+    const auto find = [&](const char* name) { return window.Widget()->findChild<QWidget*>(name); };
+    QAccessibleInterface* first = QAccessible::queryAccessibleInterface(find("Text1"))->parent();
+    QCOMPARE(first->role(), QAccessible::Grouping);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("First pane"));
+    QCOMPARE(first->childCount(), 2);
+    QCOMPARE(first->child(0)->object(), find("Command1")); // in the order given
+    QCOMPARE(QAccessible::queryAccessibleInterface(find("Text2"))->parent()->object(), find("Text2")->parentWidget());
+
+    // F6 to the first member that takes the focus (a button does), wrapping; from outside, the first.
+    const struct {
+        const char* from;
+        Qt::KeyboardModifiers modifiers;
+        const char* to;
+    } moves[] = {
+        {"Text1", Qt::NoModifier, "Text3"},       {"Text3", Qt::NoModifier, "Command1"},
+        {"Command1", Qt::ShiftModifier, "Text3"}, {"Text3", Qt::ShiftModifier, "Command1"},
+        {"Text2", Qt::NoModifier, "Command1"},    {"Text4", Qt::ShiftModifier, "Text3"},
+    };
+    for (const auto& move : moves) {
+        find(move.from)->setFocus();
+        QTest::keyClick(find(move.from), Qt::Key_F6, move.modifiers);
+        QCOMPARE(QApplication::focusWidget(), find(move.to));
+    }
+
+    window.SetAccessibleName("First", "Primeiro");
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Primeiro"));
+    QCOMPARE(window.DesignAccessibleName("First"), std::string("First pane"));
+    window.SetLanguage("First", "pt-BR");
+    QCOMPARE(QAccessible::queryAccessibleInterface(find("Text1"))->parent()->text(QAccessible::Name),
+             QStringLiteral("Primeiro"));
+
+    const driving::Announcements heard(window.Widget());
+    QVERIFY(heard.Holds());
+    QTest::mouseClick(find("Command1"), Qt::LeftButton);
+    window.SetHeard("Command1", "Ido");
+    QTest::keyClick(find("Command1"), Qt::Key_Space);
+    QCOMPARE(heard.Texts(), QStringList({"Gone", "Ido"}));
+    QCOMPARE(window.DesignHeard("Command1"), std::string("Gone"));
 }
 
 // Screen readers that speak each language in its voice are told the language of every control: the

@@ -14,7 +14,9 @@ namespace {
 
 using languages::CaptionRow;
 using languages::English;
+using languages::HeardRow;
 using languages::kCaptions;
+using languages::kHeard;
 using languages::kNames;
 using languages::kPortugueseAboutText;
 using languages::kResultUnits;
@@ -63,6 +65,9 @@ void EnglishSwitch(toolkit::Window& form1) {
         form1.SetAccessibleName(row.control, form1.DesignAccessibleName(row.control));
         form1.SetLanguage(row.control, kEnglishTag);
     }
+    for (const HeardRow& row : kHeard) {
+        form1.SetHeard(row.button, form1.DesignHeard(row.button));
+    }
     toolkit::InfoMessage("The language has been changed to English", "Alert", kEnglishTag);
 }
 
@@ -82,6 +87,9 @@ void PortugueseSwitch(toolkit::Window& form1, Form2& form2) {
     for (const NameRow& row : kNames) {
         form1.SetAccessibleName(row.control, row.portuguese);
         form1.SetLanguage(row.control, kPortugueseTag);
+    }
+    for (const HeardRow& row : kHeard) {
+        form1.SetHeard(row.button, row.portuguese);
     }
     form2.SetLabel1(kPortugueseAboutText, kPortugueseTag);
     toolkit::InfoMessage("O idioma foi mudado para Português", "Alerta", kPortugueseTag);

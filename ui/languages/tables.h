@@ -116,27 +116,54 @@ inline constexpr NameRow kNames[] = {
     {{"Command15"},    "Converter polegadas para centímetros"},
     {{"Command1", 1},  "Converter centímetros para polegadas"},
     {{"Command2"},     "Apagar campos, polegadas e centímetros"},
+    {{"Panel1"},       "Polegadas e centímetros"},
     {{"Command4"},     "Converter milhas para kilometros"},
     {{"Command5"},     "Converter kilometros para milhas"},
     {{"Command3"},     "Apagar campos, milhas e kilometros"},
+    {{"Panel2"},       "Milhas e kilometros"},
     {{"Command20"},    "Converter polegadas para metros"},
     {{"Command21"},    "Converter metros para polegadas"},
     {{"Command19"},    "Apagar campos, polegadas e metros"},
+    {{"Panel3"},       "Polegadas e metros"},
     {{"Command7"},     "Converter pés para centímetros"},
     {{"Command8"},     "Converter centímetros para pés"},
     {{"Command6"},     "Apagar campos, pés e centímetros"},
+    {{"Panel4"},       "Pés e centímetros"},
     {{"Command13"},    "Converter libras para kilos"},
     {{"Command14"},    "Converter kilos para libras"},
     {{"Command12"},    "Apagar campos, libras e kilos"},
+    {{"Panel5"},       "Libras e kilos"},
     {{"Command10"},    "Converter farenheit para celsos"},
     {{"Command11"},    "Converter celsos para farenheit"},
     {{"Command9"},     "Apagar campos, farenheit e celsos"},
+    {{"Panel6"},       "Farenheit e Celsos"},
     {{"Command17"},    "Converter celsos para kelvin"},
     {{"Command18"},    "Converter kelvin para celsos"},
     {{"Command16"},    "Apagar campos, celsos e kelvin"},
+    {{"Panel7"},       "Celsos e Kelvin"},
     {{"Command23"},    "Converter jardas para metros"},
     {{"Command24"},    "Converter metros para jardas"},
     {{"Command22"},    "Apagar campos, jardas e metros"},
+    {{"Panel8"},       "Jardas e metros"},
+};
+
+// What screen readers hear after a click of each erase button, in Portuguese; the English switch gives
+// back what Form1 is made with.
+struct HeardRow {
+    ControlName button;
+    std::string_view portuguese;
+};
+
+inline constexpr HeardRow kHeard[] = {
+//   erase button      Portuguese switch: heard after a click
+    {{"Command2"},     "Campos apagados, polegadas e centímetros"},
+    {{"Command3"},     "Campos apagados, milhas e kilometros"},
+    {{"Command19"},    "Campos apagados, polegadas e metros"},
+    {{"Command6"},     "Campos apagados, pés e centímetros"},
+    {{"Command12"},    "Campos apagados, libras e kilos"},
+    {{"Command9"},     "Campos apagados, farenheit e celsos"},
+    {{"Command16"},    "Campos apagados, celsos e kelvin"},
+    {{"Command22"},    "Campos apagados, jardas e metros"},
 };
 
 // clang-format on

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/conversions.h"
 #include "core/number_text.h"
@@ -91,27 +92,32 @@ constexpr PanelRow kPanels[] = {
     {7440, "Text31", {"Label15"},   "Meters",       {"Command24"},    "Convert to yards",       "Convert meters to yards",        "Text32", "Yards",       MetersToYards},
 };
 
-// Each spans its panel's two rows.
+// Each spans its panel's two rows. Each panel is a group to screen readers, named as below: its rows'
+// fields and convert buttons, then its erase button.
 struct EraseRow {
     ControlName button;
     std::string_view name;
+    std::string_view heard;
     int top;
     std::array<std::string_view, 4> fields;
+    ControlName panel;
+    std::string_view panelName;
 };
 
 constexpr std::string_view kEraseCaption = "Erase Fields";
 
 constexpr EraseRow kEraseButtons[] = {
-//   erase button    named                                      top   fields it empties, in this order
-    {{"Command2"},   "Erase fields, inches and centimeters",    240,  {"Text1",  "Text2",  "Text3",  "Text4"}},
-    {{"Command3"},   "Erase fields, miles and kilometers",      1200, {"Text5",  "Text6",  "Text7",  "Text8"}},
-    {{"Command19"},  "Erase fields, inches and meters",         2160, {"Text25", "Text26", "Text27", "Text28"}},
-    {{"Command6"},   "Erase fields, feets and centimeters",     3120, {"Text9",  "Text10", "Text11", "Text12"}},
-    {{"Command12"},  "Erase fields, pounds and kilos",          4080, {"Text17", "Text18", "Text19", "Text20"}},
-    {{"Command9"},   "Erase fields, farenheit and celsius",     5040, {"Text13", "Text14", "Text15", "Text16"}},
-    {{"Command16"},  "Erase fields, celsius and kelvin",        6000, {"Text21", "Text22", "Text23", "Text24"}},
-    {{"Command22"},  "Erase fields, yards and meters",          6960, {"Text31", "Text32", "Text30", "Text29"}},
+//   erase button    named                                      heard after a click                         top   fields it empties, in this order           panel       panel named
+    {{"Command2"},   "Erase fields, inches and centimeters",    "Fields erased, inches and centimeters",    240,  {"Text1",  "Text2",  "Text3",  "Text4"},  {"Panel1"}, "Inches and centimeters"},
+    {{"Command3"},   "Erase fields, miles and kilometers",      "Fields erased, miles and kilometers",      1200, {"Text5",  "Text6",  "Text7",  "Text8"},  {"Panel2"}, "Miles and kilometers"},
+    {{"Command19"},  "Erase fields, inches and meters",         "Fields erased, inches and meters",         2160, {"Text25", "Text26", "Text27", "Text28"}, {"Panel3"}, "Inches and meters"},
+    {{"Command6"},   "Erase fields, feets and centimeters",     "Fields erased, feets and centimeters",     3120, {"Text9",  "Text10", "Text11", "Text12"}, {"Panel4"}, "Feets and centimeters"},
+    {{"Command12"},  "Erase fields, pounds and kilos",          "Fields erased, pounds and kilos",          4080, {"Text17", "Text18", "Text19", "Text20"}, {"Panel5"}, "Pounds and kilos"},
+    {{"Command9"},   "Erase fields, farenheit and celsius",     "Fields erased, farenheit and celsius",     5040, {"Text13", "Text14", "Text15", "Text16"}, {"Panel6"}, "Farenheit and Celsius"},
+    {{"Command16"},  "Erase fields, celsius and kelvin",        "Fields erased, celsius and kelvin",        6000, {"Text21", "Text22", "Text23", "Text24"}, {"Panel7"}, "Celsius and Kelvin"},
+    {{"Command22"},  "Erase fields, yards and meters",          "Fields erased, yards and meters",          6960, {"Text31", "Text32", "Text30", "Text29"}, {"Panel8"}, "Yards and meters"},
 };
+static_assert(std::size(kPanels) == 2 * std::size(kEraseButtons));
 
 enum class Column { InputField, UnitLabel, EraseButton, ConvertButton, ResultField };
 
@@ -237,7 +243,8 @@ enum Kind : unsigned {
     kButton = 8,
     kLine = 16,
     kPicture = 32,
-    kAnyKind = 63
+    kPanel = 64,
+    kAnyKind = 127
 };
 
 template <class Visit> constexpr void EachControl(Visit visit) {
@@ -249,6 +256,7 @@ template <class Visit> constexpr void EachControl(Visit visit) {
     }
     for (const EraseRow& row : kEraseButtons) {
         visit(row.button, kButton);
+        visit(row.panel, kPanel);
     }
     for (const toolkit::LineDesign& line : kLines) {
         visit(line.name, kLine);
@@ -281,12 +289,13 @@ static_assert(EveryNameOnce());
 static_assert(std::ranges::all_of(kEraseButtons, [](const EraseRow& row) {
     return std::ranges::all_of(row.fields, MadeOnceAs(kInputField | kResultField));
 }));
-static_assert(std::ranges::all_of(kColumnOverrides, MadeOnceAs(kAnyKind), &ColumnOverride::control));
-static_assert(std::ranges::all_of(kTabIndexes, MadeOnceAs(kAnyKind), &toolkit::TabStop::control));
+static_assert(std::ranges::all_of(kColumnOverrides, MadeOnceAs(kAnyKind & ~kPanel), &ColumnOverride::control));
+static_assert(std::ranges::all_of(kTabIndexes, MadeOnceAs(kAnyKind & ~kPanel), &toolkit::TabStop::control));
 
 static_assert(std::ranges::all_of(languages::kCaptions, MadeOnceAs(kLabel | kButton), &languages::CaptionRow::control));
 static_assert(std::ranges::all_of(languages::kResultUnits, MadeOnceAs(kResultField), &languages::ResultRow::field));
-static_assert(std::ranges::all_of(languages::kNames, MadeOnceAs(kButton), &languages::NameRow::control));
+static_assert(std::ranges::all_of(languages::kNames, MadeOnceAs(kButton | kPanel), &languages::NameRow::control));
+static_assert(std::ranges::all_of(languages::kHeard, MadeOnceAs(kButton), &languages::HeardRow::button));
 
 void EraseAllFields(toolkit::Window& form1) {
     for (const PanelRow& row : kPanels) {
@@ -357,11 +366,20 @@ Form1::Form1() : window_(kForm1) {
     }
     for (const EraseRow& row : kEraseButtons) {
         const Look look = LookOf(row.button, Column::EraseButton, row.top);
-        window_.AddButton({row.button, look.rect, kEraseCaption, look.background, look.text, row.name}, [this, &row] {
-            for (std::string_view field : row.fields) {
-                window_.SetText(field, "");
-            }
-        });
+        window_.AddButton({row.button, look.rect, kEraseCaption, look.background, look.text, row.name, row.heard},
+                          [this, &row] {
+                              for (std::string_view field : row.fields) {
+                                  window_.SetText(field, "");
+                              }
+                          });
+    }
+    for (std::size_t panel = 0; panel < std::size(kEraseButtons); ++panel) {
+        std::vector<ControlName> members;
+        for (const PanelRow& row : {kPanels[2 * panel], kPanels[2 * panel + 1]}) {
+            members.insert(members.end(), {ControlName(row.input), row.convertButton, ControlName(row.result)});
+        }
+        members.push_back(kEraseButtons[panel].button);
+        window_.AddGroup(kEraseButtons[panel].panel, kEraseButtons[panel].panelName, members);
     }
     for (const toolkit::LineDesign& line : kLines) {
         window_.AddLine(line);

@@ -132,6 +132,7 @@ struct ButtonDesign {
     Colour face = kSystemButtonFace;
     Colour text = kSystemButtonText;
     std::string_view accessibleName = {}; // none: its caption
+    std::string_view heard = {};          // heard politely after each click, as a result is; none: nothing
 };
 
 // Opaque, top-aligned, never focused.

@@ -5,13 +5,20 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -35,14 +42,26 @@ struct Said {
 
 struct Held {
     std::string program;
-    std::FILE* stderrFile = nullptr; // stderr meanwhile; none if not redirected
-    int stderrCopy = -1;
-    off_t taken = 0; // how much of `stderrFile` is in `said`
+    bool inFile = false; // stderr goes to a temporary file meanwhile
+    off_t taken = 0;     // how much of that file is in `said`
     std::vector<Said> said;
 };
 Held* held = nullptr; // while a DisplayCheck lives
 std::mutex holding;   // Qt may speak from its other threads too
 QtMessageHandler previous = nullptr;
+
+// Read by the ends of the process, signal handlers among them: while `inFile`, stderr is a temporary
+// file holding everything said, Qt's messages as its own handler writes them.
+std::atomic<bool> inFile = false;
+int stderrCopy = -1;  // the stderr there was before
+int watcherLife = -1; // a byte written to it tells the watcher that the file is given back or dropped
+pid_t watcher = -1;
+
+// Signals whose default action ends the process, each with the action it had before the hold.
+constexpr std::array kEndingSignals = {SIGABRT, SIGBUS, SIGFPE,  SIGILL,  SIGSEGV, SIGSYS,  SIGTRAP, SIGXCPU, SIGXFSZ,
+                                       SIGHUP,  SIGINT, SIGPIPE, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2};
+std::array<struct sigaction, kEndingSignals.size()> previousActions{};
+std::array<bool, kEndingSignals.size()> caught{};
 
 std::optional<std::string> Copy(const char* text) {
     return text == nullptr ? std::nullopt : std::optional<std::string>(text);
@@ -51,14 +70,179 @@ const char* Text(const std::optional<std::string>& text) {
     return text ? text->c_str() : nullptr;
 }
 
+// Async-signal-safe, as everything down to TellWatcher is.
+void WriteAll(int fd, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t wrote = write(fd, bytes, size);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return;
+        }
+        bytes += wrote;
+        size -= static_cast<std::size_t>(wrote);
+    }
+}
+
+// The file, from its start, to the stderr there was before.
+void CopyFileTo(int from, int to) {
+    std::array<char, 4096> buffer{};
+    off_t offset = 0;
+    for (ssize_t got; (got = pread(from, buffer.data(), buffer.size(), offset)) != 0; offset += got > 0 ? got : 0) {
+        if (got < 0 && errno != EINTR) {
+            return;
+        }
+        if (got > 0) {
+            WriteAll(to, buffer.data(), static_cast<std::size_t>(got));
+        }
+    }
+}
+
+void TellWatcher() {
+    if (watcherLife >= 0) {
+        WriteAll(watcherLife, "0", 1);
+        close(std::exchange(watcherLife, -1));
+    }
+}
+
+// The process ends while Qt starts: what the file holds goes out as it was written, once.
+void GiveBackAsWritten() {
+    if (inFile.exchange(false)) {
+        CopyFileTo(STDERR_FILENO, stderrCopy);
+        dup2(stderrCopy, STDERR_FILENO);
+        TellWatcher();
+    }
+}
+
+void OnEndingSignal(int signal) {
+    GiveBackAsWritten();
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        if (kEndingSignals[i] == signal) {
+            sigaction(signal, &previousActions[i], nullptr);
+        }
+    }
+    raise(signal); // delivered once this handler returns, as it would have been
+}
+
+void RestoreSignals() {
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        if (std::exchange(caught[i], false)) {
+            sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+        }
+    }
+}
+
+void CatchSignals() {
+    struct sigaction action {};
+    action.sa_handler = &OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
+        // An ignored signal stays ignored, as a program started in the background ignores SIGINT.
+        caught[i] = previousActions[i].sa_handler != SIG_IGN;
+        if (caught[i]) {
+            sigaction(kEndingSignals[i], &action, nullptr);
+        }
+    }
+}
+
+// A process of its own that gives the file back should the program end where no handler runs (_exit,
+// SIGKILL): it waits for the program to close its end of `life`, or to write to it.
+void StartWatcher() {
+    std::array<int, 2> life{};
+    if (pipe2(life.data(), O_CLOEXEC) != 0) {
+        return;
+    }
+    watcher = fork();
+    if (watcher == 0) {
+        close(life[1]);
+        for (const int signal : {SIGHUP, SIGINT, SIGPIPE, SIGQUIT, SIGTERM}) {
+            std::signal(signal, SIG_IGN); // the program's end is told by the pipe
+        }
+        char told = 0;
+        ssize_t got = 0;
+        while ((got = read(life[0], &told, 1)) < 0 && errno == EINTR) {
+        }
+        if (got == 0) {
+            CopyFileTo(STDERR_FILENO, stderrCopy);
+        }
+        _exit(0);
+    }
+    close(life[0]);
+    if (watcher < 0) {
+        close(life[1]);
+        return;
+    }
+    watcherLife = life[1];
+}
+
+void EndWatcher() {
+    TellWatcher();
+    if (watcher > 0) {
+        while (waitpid(watcher, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        watcher = -1;
+    }
+}
+
+void AtExit() {
+    GiveBackAsWritten();
+}
+
+// While Qt starts, stderr goes to a temporary file, from which the process's end gives it back.
+void HoldStderr() {
+    std::fflush(stderr);
+    if (fcntl(STDERR_FILENO, F_GETFD) < 0) {
+        return; // started with stderr closed: nothing to hold it for, and the file would take its place
+    }
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr) {
+        return;
+    }
+    stderrCopy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (stderrCopy < 0 || dup2(fileno(file), STDERR_FILENO) < 0) {
+        if (stderrCopy >= 0) {
+            close(std::exchange(stderrCopy, -1));
+        }
+        std::fclose(file);
+        return;
+    }
+    std::fclose(file); // stderr keeps it open
+    held->inFile = true;
+    static const bool registered = [] {
+        std::atexit(&AtExit);
+        std::at_quick_exit(&AtExit);
+        return true;
+    }();
+    (void)registered;
+    CatchSignals();
+    inFile = true;
+    StartWatcher();
+}
+
+// Back to the stderr there was; what the file holds is in `said`.
+void UnholdStderr() {
+    if (!held->inFile) {
+        return;
+    }
+    std::fflush(stderr);
+    inFile = false;
+    dup2(stderrCopy, STDERR_FILENO);
+    close(std::exchange(stderrCopy, -1));
+    EndWatcher();
+    RestoreSignals();
+    held->inFile = false;
+}
+
 void TakeWritten() {
-    if (held->stderrFile == nullptr) {
+    if (!held->inFile) {
         return;
     }
     std::fflush(stderr);
     std::string text;
     std::array<char, 4096> buffer{};
-    for (ssize_t got; (got = pread(fileno(held->stderrFile), buffer.data(), buffer.size(), held->taken)) > 0;) {
+    for (ssize_t got; (got = pread(STDERR_FILENO, buffer.data(), buffer.size(), held->taken)) > 0;) {
         text.append(buffer.data(), static_cast<std::size_t>(got));
         held->taken += got;
     }
@@ -67,15 +251,20 @@ void TakeWritten() {
     }
 }
 
+// Also into the file, as Qt's own handler writes it, for an end that gives the file back as it is.
+void WriteIntoFile(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!held->inFile) {
+        return;
+    }
+    const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit() + '\n';
+    WriteAll(STDERR_FILENO, text.constData(), static_cast<std::size_t>(text.size()));
+    held->taken = lseek(STDERR_FILENO, 0, SEEK_END);
+}
+
 // Everything held goes where it would have gone.
 void Release() {
     TakeWritten();
-    if (held->stderrFile != nullptr) {
-        std::fflush(stderr);
-        dup2(held->stderrCopy, STDERR_FILENO);
-        close(held->stderrCopy);
-        std::fclose(held->stderrFile);
-    }
+    UnholdStderr();
     qInstallMessageHandler(previous);
     for (const Said& said : held->said) {
         if (!said.written.empty()) {
@@ -97,7 +286,26 @@ bool AboutPlatform(const Said& said) {
     return !said.written.empty() || !said.category || said.category->starts_with("qt.qpa");
 }
 
-// One line: each platform tried with its first reason, and how to give a display.
+// Whether the process had no file left to open, which keeps Qt from loading its plugins (ulimit -n).
+bool OutOfFiles() {
+    const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (probe >= 0) {
+        close(probe);
+    } else if (errno == EMFILE || errno == ENFILE) {
+        return true;
+    }
+    for (const int error : {EMFILE, ENFILE}) {
+        const QString text = QString::fromLocal8Bit(std::strerror(error));
+        for (const Said& said : held->said) {
+            if (said.message.contains(text)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// One line: each platform tried with its first reason, and how to give a display, or more files.
 [[noreturn]] void NoDisplay(const QString& fatal) {
     std::string tried;
     std::string remedies;
@@ -128,10 +336,19 @@ bool AboutPlatform(const Said& said) {
             remedies += (remedies.empty() ? "" : " or ") + remedy;
         }
     }
+    const bool outOfFiles = OutOfFiles();
     const std::string program = held->program;
     held->said.clear(); // said in the one line, or not about the display
     Release();
-    if (tried.empty()) {
+    if (outOfFiles) {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        std::fprintf(stderr,
+                     "%s: too many open files for Qt to load its platform plugin (%s); the limit is %llu (ulimit -n): "
+                     "start %s with a higher one\n",
+                     program.c_str(), tried.empty() ? FirstLine(fatal).toLocal8Bit().constData() : tried.c_str(),
+                     static_cast<unsigned long long>(limit.rlim_cur), program.c_str());
+    } else if (tried.empty()) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), FirstLine(fatal).toLocal8Bit().constData());
     } else {
         std::fprintf(stderr, "%s: no display to open a window on (%s); start %s in a desktop session%s%s\n",
@@ -151,6 +368,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
         if (type != QtFatalMsg) {
             held->said.push_back(
                 {{}, type, Copy(context.file), Copy(context.function), Copy(context.category), context.line, message});
+            WriteIntoFile(type, context, message); // a fatal warning (QT_FATAL_WARNINGS) ends the process next
             return;
         }
         Release(); // and the fatal message ends the program, as it would have
@@ -167,17 +385,7 @@ DisplayCheck::DisplayCheck(std::string_view program) {
     held->program = program;
     previous = qInstallMessageHandler(&Hold);
     // libwayland writes to stderr itself ("XDG_RUNTIME_DIR is invalid or not set").
-    held->stderrFile = std::tmpfile();
-    if (held->stderrFile != nullptr) {
-        std::fflush(stderr);
-        held->stderrCopy = dup(STDERR_FILENO);
-        if (held->stderrCopy < 0 || dup2(fileno(held->stderrFile), STDERR_FILENO) < 0) {
-            if (held->stderrCopy >= 0) {
-                close(held->stderrCopy);
-            }
-            std::fclose(std::exchange(held->stderrFile, nullptr));
-        }
-    }
+    HoldStderr();
 }
 
 DisplayCheck::~DisplayCheck() {

@@ -5,7 +5,8 @@
 
 namespace ulmero::toolkit::detail {
 
-// Held while QApplication is made: one line and exit 1 where Qt would abort() (docs/packaging.md).
+// Held while QApplication is made: one line and exit 1 where Qt would abort(); however else the
+// process ends meanwhile, what was held reaches stderr in its order (docs/packaging.md).
 class DisplayCheck {
   public:
     explicit DisplayCheck(std::string_view program);

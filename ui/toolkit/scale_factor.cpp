@@ -5,10 +5,13 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ulmero::toolkit::detail {
 
@@ -41,6 +44,29 @@ bool AreUsableScreenFactors(const char* value) {
     return true;
 }
 
+// The factors QT_SCREEN_SCALE_FACTORS gives, none where it is unset or empty.
+std::vector<double> ScreenFactors(const char* value) {
+    std::vector<double> factors;
+    const QString text = QString::fromLocal8Bit(value == nullptr ? "" : value);
+    for (const QStringView entry : QStringView(text).split(u';')) {
+        bool isNumber = false;
+        const double factor = entry.mid(entry.lastIndexOf(u'=') + 1).toDouble(&isNumber);
+        if (!entry.isEmpty() && isNumber) {
+            factors.push_back(factor);
+        }
+    }
+    return factors;
+}
+
+// The factor Qt 6.4 takes from QT_FONT_DPI where no screen's factor is given (or where it is 1): the
+// dots per inch over 96, read as a C integer ("0xC0" too), never below 1; 1 where it is unset or
+// ignored (no number, 0 or less).
+double FontDpiFactor(const char* value) {
+    bool isNumber = false;
+    const int dpi = value == nullptr ? 0 : QByteArray(value).trimmed().toInt(&isNumber, 0);
+    return isNumber && dpi > 0 ? std::max(1.0, dpi / 96.0) : 1.0;
+}
+
 // The value between double quotes, on one line whatever it holds: a quote, a backslash and every
 // control character written with a backslash.
 std::string Quoted(std::string_view value) {
@@ -60,6 +86,69 @@ std::string Quoted(std::string_view value) {
         }
     }
     return quoted + '"';
+}
+
+} // namespace
+
+namespace {
+
+// Each of the variables left gives a usable factor, but together they may still give a window no screen
+// shows (16 and 16: 197888 x 142592 pixels; 1/16 and 1/16: 3 x 2): then every one of them that scales
+// goes, with one line.
+void DropUnshowableScale(const std::string& program) {
+    const char* global = std::getenv("QT_SCALE_FACTOR");
+    const char* screens = std::getenv("QT_SCREEN_SCALE_FACTORS");
+    const char* fontDpi = std::getenv("QT_FONT_DPI");
+    bool isNumber = false;
+    const double globalFactor = global == nullptr ? 1 : QByteArray(global).toDouble(&isNumber);
+    const double scale = isNumber ? globalFactor : 1;
+    std::vector<double> perScreen = ScreenFactors(screens);
+    const double fromDpi = FontDpiFactor(fontDpi);
+    bool dpiCounts = perScreen.empty();
+    for (double& factor : perScreen) {
+        if (factor == 1) { // Qt keeps the factor of the font's dots per inch for such a screen
+            factor = fromDpi;
+            dpiCounts = true;
+        }
+    }
+    if (perScreen.empty()) {
+        perScreen.push_back(fromDpi);
+    }
+    double worst = scale;
+    for (const double factor : perScreen) {
+        const double product = scale * factor;
+        if (!IsScreenScale(true, product) &&
+            (IsScreenScale(true, worst) || std::abs(std::log(product)) > std::abs(std::log(worst)))) {
+            worst = product;
+        }
+    }
+    if (IsScreenScale(true, worst)) {
+        return;
+    }
+    std::vector<std::pair<const char*, const char*>> scaling;
+    if (scale != 1) {
+        scaling.emplace_back("QT_SCALE_FACTOR", global);
+    }
+    if (screens != nullptr && !ScreenFactors(screens).empty()) {
+        scaling.emplace_back("QT_SCREEN_SCALE_FACTORS", screens);
+    }
+    if (dpiCounts && fromDpi != 1) {
+        scaling.emplace_back("QT_FONT_DPI", fontDpi);
+    }
+    std::string named;
+    for (std::size_t i = 0; i < scaling.size(); ++i) {
+        const char* joint = i + 1 == scaling.size() ? " and " : ", ";
+        named += (i == 0 ? "" : joint) + std::string(scaling[i].first) + '=' + Quoted(scaling[i].second);
+    }
+    const bool one = scaling.size() == 1;
+    std::fprintf(stderr,
+                 "%s: %s %s the window %s times, which no screen can show (the scale must be from 0.0625 to 16); "
+                 "%s starts as if %s not set\n",
+                 program.c_str(), named.c_str(), one ? "scales" : "together scale",
+                 QByteArray::number(worst, 'g', 6).constData(), program.c_str(), one ? "it were" : "they were");
+    for (const auto& [variable, value] : scaling) {
+        unsetenv(variable);
+    }
 }
 
 } // namespace
@@ -86,6 +175,7 @@ void DropUnusableScaleFactors(std::string_view program) {
                      Quoted(value).c_str(), variable.what, name.c_str());
         unsetenv(variable.name);
     }
+    DropUnshowableScale(name);
 }
 
 } // namespace ulmero::toolkit::detail

@@ -9,7 +9,8 @@ namespace ulmero::toolkit::detail {
 inline constexpr double kSmallestScaleFactor = 1.0 / 16;
 inline constexpr double kLargestScaleFactor = 16;
 
-// Qt 6.4 crashes or hangs on factors outside these: unsets them, saying so on stderr.
+// Qt 6.4 crashes or hangs on factors outside these, alone or together with QT_FONT_DPI's: unsets them,
+// saying so on stderr.
 void DropUnusableScaleFactors(std::string_view program);
 
 } // namespace ulmero::toolkit::detail

@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <QTransform>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -93,12 +94,42 @@ bool IsPlainReturn(const QKeyEvent* event) {
 
 } // namespace
 
-TextField::TextField(ShownText shown, QWidget* parent) : QLineEdit(parent), shown_(shown) {}
+namespace {
+
+// Past this length a text is more than anyone types into a field, and Qt's line edit lays it out more
+// slowly than the window may take to answer (three million digits pasted: minutes). Qt's own default.
+constexpr int kLongestText = 32767;
+
+// An edit that would make the text longer goes whole, rather than be cut: a cut text may read as
+// another number (blanks before "12", an exponent at the end).
+class LengthLimit final : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*position*/) const override {
+        return input.size() > kLongestText ? Invalid : Acceptable;
+    }
+};
+
+} // namespace
+
+TextField::TextField(ShownText shown, QWidget* parent) : QLineEdit(parent), shown_(shown) {
+    setValidator(new LengthLimit(this));
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        QApplication::beep();
+        QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                           QStringLiteral("Left out: a field holds up to %1 characters.").arg(kLongestText), this);
+    });
+}
 
 void TextField::keyPressEvent(QKeyEvent* event) {
     if (enter_ && IsPlainReturn(event)) {
         event->accept();
         enter_();
+        return;
+    }
+    // Alt with a key that opens no menu reaches the field, which would type the key's character.
+    if ((event->modifiers() & Qt::AltModifier) != 0 && !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
         return;
     }
     QLineEdit::keyPressEvent(event);

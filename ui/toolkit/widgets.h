@@ -50,6 +50,7 @@ class TextField final : public QLineEdit {
   public:
     TextField(ShownText shown, QWidget* parent);
 
+    // Alt with a character's key types nothing.
     void OnEnter(std::function<void()> enter) { enter_ = std::move(enter); }
 
   protected:

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -44,6 +45,9 @@ constexpr char kDesignNameProperty[] = "ulmeroDesignName";
 constexpr char kAnnouncesProperty[] = "ulmeroAnnounces"; // on result fields
 constexpr char kUnitProperty[] = "ulmeroUnit";
 constexpr char kDesignUnitProperty[] = "ulmeroDesignUnit";
+// What screen readers hear after each click of a button, and what it was made with.
+constexpr char kHeardProperty[] = "ulmeroHeard";
+constexpr char kDesignHeardProperty[] = "ulmeroDesignHeard";
 
 void NameAsDesigned(QWidget* control, std::string_view name) {
     if (!name.empty()) {
@@ -151,7 +155,19 @@ void Window::AddButton(const ButtonDesign& design, std::function<void()> click) 
     colours_->Bind(button, QPalette::Button, design.face, {{design.text, QPalette::ButtonText, kTextContrast}});
     colours_->Bind(button, QPalette::ButtonText, design.text, {{design.face, QPalette::Button, kTextContrast}});
     colours_->KeepReadableWithoutFocus(button, QPalette::ButtonText, QPalette::Button);
-    QObject::connect(button, &QPushButton::clicked, button, [click = std::move(click)] { click(); });
+    if (!design.heard.empty()) {
+        button->setProperty(kHeardProperty, ToQString(design.heard));
+        button->setProperty(kDesignHeardProperty, ToQString(design.heard));
+        if (announcer_ == nullptr) {
+            announcer_ = new detail::Announcer(client_);
+        }
+    }
+    QObject::connect(button, &QPushButton::clicked, button, [this, button, click = std::move(click)] {
+        click();
+        if (const QString heard = button->property(kHeardProperty).toString(); !heard.isEmpty()) {
+            announcer_->Announce(button, heard);
+        }
+    });
     NameAsDesigned(button, design.accessibleName);
     Place(button, design.name, Pixels(design.rect), true);
 }
@@ -203,6 +219,47 @@ Menu Window::AddMenu(ControlName name, std::string_view caption) {
     return Menu(menu);
 }
 
+void Window::AddGroup(ControlName name, std::string_view accessibleName, std::span<const ControlName> members) {
+    QList<QWidget*> controls;
+    for (const ControlName& member : members) {
+        QWidget* control = Control(member);
+        if (detail::Group::Of(control) != nullptr) {
+            qFatal("%s is in two groups", member.ObjectName().c_str());
+        }
+        if (dynamic_cast<QLineEdit*>(control) == nullptr && dynamic_cast<detail::WrappingButton*>(control) == nullptr) {
+            qFatal("%s is no text field or button", member.ObjectName().c_str()); // only they tell their group
+        }
+        controls.append(control);
+    }
+    auto* group = new detail::Group(client_, controls);
+    group->setObjectName(ToQString(name.ObjectName()));
+    group->SetName(ToQString(accessibleName));
+    group->setProperty(kDesignNameProperty, group->Name());
+    if (groups_.empty()) {
+        // Where the focus is in the window, whichever control has it.
+        auto* next = new QShortcut(QKeySequence(Qt::Key_F6), window_.get());
+        QObject::connect(next, &QShortcut::activated, next, [this] { FocusGroup(1); });
+        auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), window_.get());
+        QObject::connect(previous, &QShortcut::activated, previous, [this] { FocusGroup(-1); });
+    }
+    groups_.push_back(group);
+}
+
+void Window::FocusGroup(int step) {
+    const auto count = static_cast<int>(groups_.size());
+    const auto found = std::ranges::find(groups_, detail::Group::Of(QApplication::focusWidget()));
+    int index = step > 0 ? 0 : count - 1;
+    if (found != groups_.end()) {
+        index = (static_cast<int>(found - groups_.begin()) + step + count) % count;
+    }
+    for (const QPointer<QWidget>& member : groups_[index]->Members()) {
+        if (member != nullptr && (member->focusPolicy() & Qt::TabFocus) != 0 && member->isEnabled()) {
+            member->setFocus(Qt::ShortcutFocusReason); // a field's text selected, as by Tab
+            return;
+        }
+    }
+}
+
 void Window::SetBuddy(ControlName label, ControlName field) {
     // The name too, so that screen readers hear of each new caption.
     auto* text = As<QLabel>(Control(label), label, "label");
@@ -212,6 +269,10 @@ void Window::SetBuddy(ControlName label, ControlName field) {
 }
 
 void Window::SetAccessibleName(ControlName control, std::string_view name) {
+    if (detail::Group* group = GroupNamed(control)) {
+        group->SetName(ToQString(name));
+        return;
+    }
     QWidget* widget = Control(control);
     if (!widget->property(kDesignNameProperty).isValid()) {
         qFatal("%s has no name of its own", control.ObjectName().c_str());
@@ -220,7 +281,9 @@ void Window::SetAccessibleName(ControlName control, std::string_view name) {
 }
 
 std::string Window::DesignAccessibleName(ControlName control) const {
-    const QVariant name = Control(control)->property(kDesignNameProperty);
+    detail::Group* group = GroupNamed(control);
+    const QVariant name =
+        (group != nullptr ? static_cast<QObject*>(group) : Control(control))->property(kDesignNameProperty);
     if (!name.isValid()) {
         qFatal("%s has no name of its own", control.ObjectName().c_str());
     }
@@ -263,6 +326,22 @@ void Window::SetTabIndexes(std::span<const TabStop> stops) {
     if (first != nullptr) {
         first->setFocus();
     }
+}
+
+void Window::SetHeard(ControlName button, std::string_view heard) {
+    QWidget* widget = Control(button);
+    if (!widget->property(kDesignHeardProperty).isValid()) {
+        qFatal("%s is heard of after no click", button.ObjectName().c_str());
+    }
+    widget->setProperty(kHeardProperty, ToQString(heard));
+}
+
+std::string Window::DesignHeard(ControlName button) const {
+    const QVariant heard = Control(button)->property(kDesignHeardProperty);
+    if (!heard.isValid()) {
+        qFatal("%s is heard of after no click", button.ObjectName().c_str());
+    }
+    return heard.toString().toStdString();
 }
 
 std::string Window::Text(ControlName field) const {
@@ -322,6 +401,11 @@ void Window::SetCaption(ControlName control, std::string_view caption) {
 }
 
 void Window::SetLanguage(ControlName control, std::string_view language) {
+    if (detail::Group* group = GroupNamed(control)) {
+        group->SetLocale(detail::LocaleOf(language));
+        detail::RenewGroupForLanguage(group);
+        return;
+    }
     QWidget* widget = Control(control);
     widget->setLocale(detail::LocaleOf(language));
     detail::RenewForLanguage(widget);
@@ -395,6 +479,12 @@ QWidget* Window::Control(ControlName name) const {
         qFatal("%s has no control %s", qPrintable(window_->objectName()), name.ObjectName().c_str());
     }
     return control;
+}
+
+detail::Group* Window::GroupNamed(ControlName name) const {
+    const QString objectName = ToQString(name.ObjectName());
+    const auto found = std::ranges::find(groups_, objectName, &QObject::objectName);
+    return found != groups_.end() ? *found : nullptr;
 }
 
 void Window::Place(QWidget* control, ControlName name, const QRect& pixels, bool aboveGraphics) {

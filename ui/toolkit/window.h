@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/design.h"
 
@@ -20,6 +21,7 @@ namespace ulmero::toolkit {
 namespace detail {
 class Announcer;
 class ColourBinder;
+class Group;
 class TopLevel;
 } // namespace detail
 namespace x11 {
@@ -58,8 +60,14 @@ class Window {
     // The client area keeps its design size.
     Menu AddMenu(ControlName name, std::string_view caption);
 
+    // Text fields and buttons that screen readers take as one named pane, said as the focus comes in; it
+    // shows nothing. F6 and Shift+F6 go to the first focusable member of the next and previous group, in
+    // the order added, wrapping; from outside every group, to the first and the last.
+    void AddGroup(ControlName name, std::string_view accessibleName, std::span<const ControlName> members);
+
     void SetBuddy(ControlName label, ControlName field);
 
+    // Of a control, or of a group.
     void SetAccessibleName(ControlName control, std::string_view name);
     std::string DesignAccessibleName(ControlName control) const;
 
@@ -70,11 +78,15 @@ class Window {
     // Cycling; the focus opens on the lowest.
     void SetTabIndexes(std::span<const TabStop> stops);
 
+    // Heard after each click (ButtonDesign::heard).
+    void SetHeard(ControlName button, std::string_view heard);
+    std::string DesignHeard(ControlName button) const;
+
     // UTF-8. A result field's new text is heard at once, without its leading blank.
     std::string Text(ControlName field) const;
     void SetText(ControlName field, std::string_view text);
 
-    // "pt-BR", for screen readers; a label's buddy takes it too.
+    // "pt-BR", for screen readers; a label's buddy takes it too; a group's is its name's.
     void SetLanguage(ControlName control, std::string_view language);
 
     std::string Caption(ControlName control) const; // for tests
@@ -108,6 +120,8 @@ class Window {
 
   private:
     QWidget* Control(ControlName name) const;
+    detail::Group* GroupNamed(ControlName name) const; // none if no group is so called
+    void FocusGroup(int step);
     void Place(QWidget* control, ControlName name, const QRect& pixels, bool aboveGraphics);
     void KeepClientSize();
 
@@ -116,6 +130,7 @@ class Window {
     QWidget* client_;
     detail::ColourBinder* colours_ = nullptr;
     detail::Announcer* announcer_ = nullptr;
+    std::vector<detail::Group*> groups_; // in the order added
     QMenuBar* menuBar_ = nullptr;
     QWidget* lowestControl_ = nullptr; // the first above labels and lines
     int clientWidth_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/toolkit/accessibility/accessible.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <utility>
 
@@ -32,6 +34,14 @@ struct CursorOf : QLineEdit {
     static QRect Rect(const QLineEdit& edit) { return (edit.*(&CursorOf::cursorRect))(); }
 };
 
+// What screen readers take a control to lie in: its group, if it has one; else its widget's parent.
+QAccessibleInterface* InGroup(QWidget* control, QAccessibleInterface* otherwise) {
+    if (Group* group = Group::Of(control)) {
+        return QAccessible::queryAccessibleInterface(group);
+    }
+    return otherwise;
+}
+
 // Qt's account but for the attributes: Qt's empty run per offset makes Orca say "12." for "12.5"
 // (docs/testing.md, "Every digit").
 class LineEditInterface final : public WidgetInterface,
@@ -39,6 +49,8 @@ class LineEditInterface final : public WidgetInterface,
                                 public QAccessibleEditableTextInterface {
   public:
     explicit LineEditInterface(QLineEdit* edit) : WidgetInterface(edit, QAccessible::EditableText) {}
+
+    QAccessibleInterface* parent() const override { return InGroup(widget(), WidgetInterface::parent()); }
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value && Shows() && !Edit()->text().isEmpty()) {
@@ -186,6 +198,179 @@ QString WithoutAccessKey(const QString& caption) {
     }
     return result;
 }
+
+// Qt's account of a push button of a client area, but in its group.
+class ButtonInterface final : public WidgetInterface {
+  public:
+    explicit ButtonInterface(QPushButton* button) : WidgetInterface(button, QAccessible::Button) {}
+
+    QAccessibleInterface* parent() const override { return InGroup(widget(), WidgetInterface::parent()); }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return WithoutAccessKey(Button()->text());
+        }
+        return WidgetInterface::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = WidgetInterface::state();
+        state.pressed = Button()->isDown();
+        state.defaultButton = Button()->isDefault();
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + WidgetInterface::actionNames(); }
+    void doAction(const QString& actionName) override {
+        if (!widget()->isEnabled()) {
+            return;
+        }
+        if (actionName == pressAction()) {
+            Button()->animateClick();
+        } else {
+            WidgetInterface::doAction(actionName);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
+
+  private:
+    QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
+};
+
+// A panel of the window, named, holding its controls.
+class GroupInterface final : public QAccessibleInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    ,
+                             public QAccessibleAttributesInterface
+#endif
+{
+  public:
+    explicit GroupInterface(Group* group) : group_(group) {}
+
+    bool isValid() const override {
+        return group_ != nullptr;
+    }
+    QObject* object() const override {
+        return group_;
+    }
+    QWindow* window() const override {
+        return group_->Area()->window()->windowHandle();
+    }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(group_->Area());
+    }
+    int childCount() const override {
+        return static_cast<int>(group_->Members().size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        const auto& members = group_->Members();
+        return index >= 0 && index < members.size() ? QAccessible::queryAccessibleInterface(members[index].data())
+                                                    : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto& members = group_->Members();
+        for (qsizetype i = 0; i < members.size(); ++i) {
+            if (members[i] != nullptr && members[i].data() == child->object()) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface* member = child(i);
+            if (member != nullptr && !member->state().invisible && member->rect().contains(x, y)) {
+                return member;
+            }
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        for (const QPointer<QWidget>& member : group_->Members()) {
+            if (member != nullptr && member->hasFocus()) {
+                return QAccessible::queryAccessibleInterface(member.data());
+            }
+        }
+        return nullptr;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? group_->Name() : QString();
+    }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+    QAccessible::Role role() const override {
+        return QAccessible::Grouping;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !group_->Area()->isVisible();
+        return state;
+    }
+    // Where it is on the screen: around its controls.
+    QRect rect() const override {
+        QRect around;
+        for (const QPointer<QWidget>& member : group_->Members()) {
+            if (member != nullptr) {
+                around |= QRect(member->mapToGlobal(QPoint(0, 0)), member->size());
+            }
+        }
+        return around;
+    }
+
+    void* interface_cast([[maybe_unused]] QAccessible::InterfaceType type) override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+        if (type == QAccessible::AttributesInterface) {
+            return static_cast<QAccessibleAttributesInterface*>(this);
+        }
+#endif
+        return nullptr;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    // The language of its name.
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Locale};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        return key == QAccessible::Attribute::Locale ? QVariant::fromValue(group_->Locale()) : QVariant();
+    }
+#endif
+
+  private:
+    QPointer<Group> group_;
+};
+
+// A client area's controls, but a group's members in their group, which stands where its first would.
+class ClientInterface final : public WidgetInterface {
+  public:
+    explicit ClientInterface(ClientArea* area) : WidgetInterface(area, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> children = Children();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* found = WidgetInterface::childAt(x, y);
+        return found != nullptr ? InGroup(qobject_cast<QWidget*>(found->object()), found) : nullptr;
+    }
+
+  private:
+    QList<QAccessibleInterface*> Children() const {
+        QList<QAccessibleInterface*> children;
+        for (int i = 0; i < WidgetInterface::childCount(); ++i) {
+            QAccessibleInterface* child = WidgetInterface::child(i);
+            if (child == nullptr) {
+                continue;
+            }
+            child = InGroup(qobject_cast<QWidget*>(child->object()), child);
+            if (!children.contains(child)) {
+                children.append(child);
+            }
+        }
+        return children;
+    }
+};
 
 constexpr char kEntryNameProperty[] = "ulmeroAccessibleName";
 
@@ -354,6 +539,18 @@ QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* objec
             return new LineEditInterface(edit);
         }
     }
+    if (className == QLatin1String("QPushButton")) {
+        // Asked for as the button is made, before it is any class of the toolkit's: known by where it lies.
+        auto* button = static_cast<QPushButton*>(object);
+        if (dynamic_cast<ClientArea*>(button->parentWidget()) != nullptr) {
+            return new ButtonInterface(button);
+        }
+    }
+    if (className == QLatin1String("QObject")) {
+        if (auto* group = dynamic_cast<Group*>(object)) {
+            return new GroupInterface(group);
+        }
+    }
     if (className == QLatin1String("QAction")) {
         auto* entry = static_cast<QAction*>(object);
         return ShownIn(entry) != nullptr ? new EntryInterface(entry) : nullptr;
@@ -366,6 +563,9 @@ QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* objec
 #endif
         if (auto* window = dynamic_cast<TopLevel*>(object)) {
             return new WindowInterface(window);
+        }
+        if (auto* area = dynamic_cast<ClientArea*>(object)) {
+            return new ClientInterface(area);
         }
     }
     return nullptr;
@@ -419,6 +619,41 @@ void RenewForLanguage([[maybe_unused]] QWidget* widget) {
 #endif
 }
 
+namespace {
+
+// The group a control belongs to.
+constexpr char kGroupProperty[] = "ulmeroGroup";
+
+} // namespace
+
+Group::Group(QWidget* area, const QList<QWidget*>& members) : QObject(area), area_(area), locale_(area->locale()) {
+    for (QWidget* member : members) {
+        members_.append(member);
+        member->setProperty(kGroupProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    }
+}
+
+Group* Group::Of(const QObject* control) {
+    if (control == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<Group*>(control->property(kGroupProperty).value<QObject*>());
+}
+
+void Group::SetName(const QString& name) {
+    name_ = name;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+void RenewGroupForLanguage([[maybe_unused]] Group* group) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    if (QAccessible::isActive()) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(group)));
+    }
+#endif
+}
+
 void NameAsMenu(QMenu* menu) {
     const QString name = WithoutAccessKey(menu->title()) + QStringLiteral(" menu");
     menu->setAccessibleName(name);
@@ -436,6 +671,17 @@ FocusFirst::FocusFirst(Sink sink, QObject* parent) : QObject(parent), sink_(sink
 }
 
 void FocusFirst::Update(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextRemoved || event->type() == QAccessible::TextUpdated) {
+        if (auto* edit = qobject_cast<QLineEdit*>(event->object())) {
+            rewritten_ = edit;
+            QTimer::singleShot(0, this, [this] { rewritten_ = nullptr; });
+        }
+    }
+    if (event->type() == QAccessible::TextSelectionChanged && event->object() != nullptr &&
+        (event->object() == leaving_ ||
+         (event->object() == rewritten_ && !static_cast<QLineEdit*>(event->object())->hasSelectedText()))) {
+        return;
+    }
     const bool fromEntering = entering_ != nullptr && event->object() == entering_;
     if (fromEntering && event->type() == QAccessible::TextSelectionChanged) {
         heldSelection_ = true;
@@ -452,7 +698,14 @@ void FocusFirst::Update(QAccessibleEvent* event) {
 }
 
 bool FocusFirst::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            leaving_ = edit; // it deselects its text as it handles the event
+            QTimer::singleShot(0, this, [this] { leaving_ = nullptr; });
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
+        leaving_ = nullptr;
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
             Release();
             entering_ = edit;
@@ -490,15 +743,17 @@ void Announcer::Announce(QWidget* from, const QString& text) {
     QAccessible::updateAccessibility(&announcement);
 }
 #else
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+Announcer::Announcer(QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    text_->setGeometry(0, 0, 0, 0);
+    text_->setTextFormat(Qt::PlainText);
     hide();
 }
 
 void Announcer::Announce(QWidget* /*from*/, const QString& text) {
-    setAccessibleName(text);
+    text_->setText(text);
     // Read as it comes to show, so hidden first.
     hide();
     show();

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QLocale>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -16,6 +19,8 @@ namespace ulmero::toolkit::detail {
 void InstallAccessibility();
 
 // Qt tells a field's focus after its cursor, and Orca reads it twice (docs/testing.md, "Every digit").
+// A field's dropped selection, as the focus leaves or its selected text is typed over, is not told
+// (docs/testing.md, "Selections dropped").
 class FocusFirst final : public QObject {
   public:
     using Sink = void (*)(QAccessibleEvent* event);
@@ -32,9 +37,36 @@ class FocusFirst final : public QObject {
 
     Sink sink_;
     QPointer<QLineEdit> entering_;
+    QPointer<QLineEdit> leaving_;
+    QPointer<QLineEdit> rewritten_; // until the event loop turns after its text changed
     bool heldSelection_ = false;
     bool heldCursor_ = false;
 };
+
+// Controls that screen readers take as one named panel (docs/testing.md, "Panels"). A control is in one
+// group at most.
+class Group final : public QObject {
+  public:
+    Group(QWidget* area, const QList<QWidget*>& members);
+
+    static Group* Of(const QObject* control); // none if it is in no group
+
+    QWidget* Area() const { return area_; }
+    const QList<QPointer<QWidget>>& Members() const { return members_; }
+    QString Name() const { return name_; }
+    void SetName(const QString& name); // told to screen readers
+    QLocale Locale() const { return locale_; }
+    void SetLocale(const QLocale& locale) { locale_ = locale; }
+
+  private:
+    QWidget* area_;
+    QList<QPointer<QWidget>> members_;
+    QString name_;
+    QLocale locale_;
+};
+
+// As RenewForLanguage.
+void RenewGroupForLanguage(Group* group);
 
 // Lest a field be named "Inches Polegadas"; these three: docs/testing.md, "Captions that change".
 void TellRenamed(QWidget* widget);
@@ -48,7 +80,8 @@ void RenewForLanguage(QWidget* widget);
 // "Languages menu": Qt's menu role does not reach screen readers.
 void NameAsMenu(QMenu* menu);
 
-// Before Qt 6.8, an unseen notification (docs/testing.md, "A result is heard").
+// Before Qt 6.8, an unseen notification whose label holds the text (docs/testing.md, "A result is
+// heard", "Braille").
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 class Announcer final : public QObject {
   public:
@@ -62,6 +95,9 @@ class Announcer final : public QWidget {
     explicit Announcer(QWidget* parent);
 
     void Announce(QWidget* from, const QString& text);
+
+  private:
+    QLabel* text_;
 };
 #endif
 
