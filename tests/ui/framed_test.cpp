@@ -194,7 +194,7 @@ void FramedTest::Do(Step step) {
     std::unique_ptr<HeldWindowManager> busy;
     if (held_ && about.Window() == nullptr && (step == Step::About || step == Step::Portuguese)) {
         busy = std::make_unique<HeldWindowManager>();
-        QVERIFY(busy->Held());
+        QVERIFY2(busy->Held(), "the window manager has ended");
     }
     QWidget* main = form_->Window().Widget();
     switch (step) {

@@ -9,6 +9,7 @@
 // written. Every caption and every text shows whole, in English and in Portuguese; a result wider than
 // its field shows as the right number; the picture strip shows the focus. schemes_test.cpp has the
 // palettes behind this, on Qt's offscreen platform.
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -201,8 +202,11 @@ class PlatformSchemeTest : public QObject {
     // The server's pixels of a control's inside, `inset` logical pixels inside its edges, each with its
     // place in the window, in device pixels.
     Pixels PixelsWithPlaces(const QWidget* control, int inset) const;
-    // Once the server shows what the control now holds.
+    // Once the server shows what the control now holds, in a state at rest.
     void Painted(QWidget* control) const;
+    // Whether the style is fading a control from one state to another (a hover or the focus leaving, in
+    // adwaita-qt's styles), which Qt moves on only while it handles events.
+    bool Fading() const;
 
     std::unique_ptr<ulmero::Form1> form_;
     bool light_ = false;
@@ -429,8 +433,22 @@ Pixels PlatformSchemeTest::PixelsWithPlaces(const QWidget* control, int inset) c
     return pixels;
 }
 
+bool PlatformSchemeTest::Fading() const {
+    const auto running = [](const QObject* owner) {
+        return std::ranges::any_of(owner->findChildren<QAbstractAnimation*>(), [](const QAbstractAnimation* animation) {
+            return animation->state() == QAbstractAnimation::Running;
+        });
+    };
+    return running(QApplication::style()) || running(form_->Window().Widget());
+}
+
 void PlatformSchemeTest::Painted(QWidget* control) const {
-    control->repaint(); // and on its way to the server, which has drawn it once it answers
+    // A fade half done would be painted as it stands, in a colour of neither state; a paint that finds
+    // the control's state changed starts one.
+    do {
+        QTRY_VERIFY2(!Fading(), "the style's fades do not end");
+        control->repaint(); // and on its way to the server, which has drawn it once it answers
+    } while (Fading());
     QGuiApplication::sync();
     image_.reset();
 }
