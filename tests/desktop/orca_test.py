@@ -54,16 +54,18 @@ ABOUT_MIDDLE_PT = ("Esse programa foi feito para simplificar a comunicação ent
 # utterance ends in a full stop. "{text}" in a step stands for the words of the version the test meets.
 # Orca 48 drops the full stop after some roles, Orca 51 after every utterance, and also "frame" after the
 # main window's title as it opens; both say "button" for a push button, and Orca 48 "panel" without one.
-# Typing over a field's selected text, Orca 43 says "Selection deleted."; Orca 48 "Text unselected." (Qt
-# 6.8 tells no removal of the selected text, and Orca's cursor handler finds the selection it knew gone). Orca 48 does not always name
-# the main window as a message box closes: there it must say what it always says.
+# Typing over a field's selected text, Orca 43 says "Selection deleted."; Orca 48 "Text unselected." in
+# some runs and nothing in others (Qt 6.8 tells no removal of the selected text, and Orca's cursor
+# handler may find the selection it knew gone): a phrase marked AT_TIMES this version may leave out.
+# Orca 48 does not always name the main window as a message box closes: there it must say what it always
+# says.
 WORDING = {
     43: {"frame": "frame.", "image": "image.", "text": "text.", "selected": "selected.", "button": "push button.",
          "panel": "panel.", "braille context": True, "typed over": "Selection deleted.",
          "stop": ".", "alert": "alert ", "message": ".", "back": TITLE,
          "drops opening": False},
     48: {"frame": "frame", "image": "image", "text": "text.", "selected": "selected.", "button": "button.",
-         "panel": "panel", "braille context": False, "typed over": "Text unselected.",
+         "panel": "panel", "braille context": False, "typed over": "?Text unselected.",
          "stop": ".", "alert": "alert ", "message": "", "back": "",
          "drops opening": True},
     51: {"frame": "", "image": "image", "text": "text", "selected": "selected", "button": "button",
@@ -84,6 +86,9 @@ WORDING = {
 # switch, and the switch's message box, in about one run in four on a busy machine. Only the other
 # versions must say it.
 OPENING = "~"
+# A phrase whose wording begins so is one this Orca says in some runs and not in others: never required,
+# and never counted as a word no step may hear.
+AT_TIMES = "?"
 # What a braille display shows, marked CONTEXT, is what Orca shows there before the focused control
 # itself: the window and the panels it lies in. Orca 43 and 51 show them; Orca 48 shows the control
 # alone.
@@ -535,8 +540,18 @@ class Listener:
 
     def required(self, phrases):
         """The phrases of a step that this Orca must say, in its words."""
-        return [phrase.removeprefix(OPENING).format_map(self.wording) for phrase in phrases
-                if not (phrase.startswith(OPENING) and self.wording["drops opening"])]
+        return [phrase for phrase in self.allowed(phrases) if phrase not in self.at_times(phrases)]
+
+    def allowed(self, phrases):
+        """The phrases of a step that this Orca may say, in its words."""
+        worded = [phrase.removeprefix(OPENING).format_map(self.wording) for phrase in phrases
+                  if not (phrase.startswith(OPENING) and self.wording["drops opening"])]
+        return [phrase.removeprefix(AT_TIMES) for phrase in worded]
+
+    def at_times(self, phrases):
+        """The phrases of a step that this Orca says in some runs only, in its words."""
+        worded = [phrase.removeprefix(OPENING).format_map(self.wording) for phrase in phrases]
+        return [phrase.removeprefix(AT_TIMES) for phrase in worded if phrase.startswith(AT_TIMES)]
 
     def step(self, what, keys, heard, once, never, brailled=()):
         start = len(self.desktop.spoken_lines())
@@ -578,7 +593,8 @@ class Listener:
             if times != 1:
                 problems.append(f"{phrase!r} heard {times} times, not once")
         # A word the step must hear is not one it must not.
-        for phrase in never + [word for word in self.never_heard if not any(word in phrase for phrase in expected)]:
+        allowed = [normalised(phrase) for phrase in self.allowed(heard)]
+        for phrase in never + [word for word in self.never_heard if not any(word in phrase for phrase in allowed)]:
             if re.search(r"\b" + re.escape(phrase) + r"\b", transcript):
                 problems.append(f"{phrase!r} heard")
         if self.desktop.version >= PORTUGUESE_VOICE_FROM:
