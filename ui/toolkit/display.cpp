@@ -42,22 +42,21 @@ struct Said {
 
 struct Held {
     std::string program;
-    bool inFile = false; // stderr goes to a temporary file meanwhile
-    off_t taken = 0;     // how much of that file is in `said`
+    bool inFile = false;
+    off_t taken = 0; // how much of the file is in `said`
     std::vector<Said> said;
 };
-Held* held = nullptr; // while a DisplayCheck lives
-std::mutex holding;   // Qt may speak from its other threads too
+Held* held = nullptr;
+std::mutex holding; // Qt may speak from its other threads too
 QtMessageHandler previous = nullptr;
 
-// Read by the ends of the process, signal handlers among them: while `inFile`, stderr is a temporary
-// file holding everything said, Qt's messages as its own handler writes them.
+// Read by signal handlers too.
 std::atomic<bool> inFile = false;
-int stderrCopy = -1;  // the stderr there was before
-int watcherLife = -1; // a byte written to it tells the watcher that the file is given back or dropped
+int stderrCopy = -1;
+int watcherLife = -1; // a byte or its closing tells the watcher
 pid_t watcher = -1;
 
-// Signals whose default action ends the process, each with the action it had before the hold.
+// Signals whose default action ends the process.
 constexpr std::array kEndingSignals = {SIGABRT, SIGBUS, SIGFPE,  SIGILL,  SIGSEGV, SIGSYS,  SIGTRAP, SIGXCPU, SIGXFSZ,
                                        SIGHUP,  SIGINT, SIGPIPE, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2};
 std::array<struct sigaction, kEndingSignals.size()> previousActions{};
@@ -85,7 +84,6 @@ void WriteAll(int fd, const char* bytes, std::size_t size) {
     }
 }
 
-// The file, from its start, to the stderr there was before.
 void CopyFileTo(int from, int to) {
     std::array<char, 4096> buffer{};
     off_t offset = 0;
@@ -106,7 +104,7 @@ void TellWatcher() {
     }
 }
 
-// The process ends while Qt starts: what the file holds goes out as it was written, once.
+// Once, as written.
 void GiveBackAsWritten() {
     if (inFile.exchange(false)) {
         CopyFileTo(STDERR_FILENO, stderrCopy);
@@ -122,7 +120,7 @@ void OnEndingSignal(int signal) {
             sigaction(signal, &previousActions[i], nullptr);
         }
     }
-    raise(signal); // delivered once this handler returns, as it would have been
+    raise(signal);
 }
 
 void RestoreSignals() {
@@ -139,7 +137,7 @@ void CatchSignals() {
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
         sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
-        // An ignored signal stays ignored, as a program started in the background ignores SIGINT.
+        // A background job's ignored SIGINT stays ignored.
         caught[i] = previousActions[i].sa_handler != SIG_IGN;
         if (caught[i]) {
             sigaction(kEndingSignals[i], &action, nullptr);
@@ -147,8 +145,7 @@ void CatchSignals() {
     }
 }
 
-// A process of its own that gives the file back should the program end where no handler runs (_exit,
-// SIGKILL): it waits for the program to close its end of `life`, or to write to it.
+// Gives the file back where no handler runs (_exit, SIGKILL).
 void StartWatcher() {
     std::array<int, 2> life{};
     if (pipe2(life.data(), O_CLOEXEC) != 0) {
@@ -158,7 +155,7 @@ void StartWatcher() {
     if (watcher == 0) {
         close(life[1]);
         for (const int signal : {SIGHUP, SIGINT, SIGPIPE, SIGQUIT, SIGTERM}) {
-            std::signal(signal, SIG_IGN); // the program's end is told by the pipe
+            std::signal(signal, SIG_IGN);
         }
         char told = 0;
         ssize_t got = 0;
@@ -190,11 +187,10 @@ void AtExit() {
     GiveBackAsWritten();
 }
 
-// While Qt starts, stderr goes to a temporary file, from which the process's end gives it back.
 void HoldStderr() {
     std::fflush(stderr);
     if (fcntl(STDERR_FILENO, F_GETFD) < 0) {
-        return; // started with stderr closed: nothing to hold it for, and the file would take its place
+        return; // closed: the file would take its place
     }
     std::FILE* file = std::tmpfile();
     if (file == nullptr) {
@@ -221,7 +217,6 @@ void HoldStderr() {
     StartWatcher();
 }
 
-// Back to the stderr there was; what the file holds is in `said`.
 void UnholdStderr() {
     if (!held->inFile) {
         return;
@@ -251,7 +246,7 @@ void TakeWritten() {
     }
 }
 
-// Also into the file, as Qt's own handler writes it, for an end that gives the file back as it is.
+// As Qt's own handler writes it, for an end that gives the file back.
 void WriteIntoFile(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (!held->inFile) {
         return;
@@ -261,7 +256,6 @@ void WriteIntoFile(QtMsgType type, const QMessageLogContext& context, const QStr
     held->taken = lseek(STDERR_FILENO, 0, SEEK_END);
 }
 
-// Everything held goes where it would have gone.
 void Release() {
     TakeWritten();
     UnholdStderr();
@@ -281,12 +275,12 @@ QString FirstLine(const QString& message) {
     return message.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-// A platform plugin's category, none, or a library's own text; Qt's other start messages are not.
+// Platform plugins' messages, uncategorised ones, and a library's own text.
 bool AboutPlatform(const Said& said) {
     return !said.written.empty() || !said.category || said.category->starts_with("qt.qpa");
 }
 
-// Whether the process had no file left to open, which keeps Qt from loading its plugins (ulimit -n).
+// No file left to open keeps Qt from loading its plugins (ulimit -n).
 bool OutOfFiles() {
     const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (probe >= 0) {
@@ -305,7 +299,7 @@ bool OutOfFiles() {
     return false;
 }
 
-// One line: each platform tried with its first reason, and how to give a display, or more files.
+// One line: each platform tried, its first reason, and the remedy.
 [[noreturn]] void NoDisplay(const QString& fatal) {
     std::string tried;
     std::string remedies;
@@ -338,7 +332,7 @@ bool OutOfFiles() {
     }
     const bool outOfFiles = OutOfFiles();
     const std::string program = held->program;
-    held->said.clear(); // said in the one line, or not about the display
+    held->said.clear(); // said in the one line
     Release();
     if (outOfFiles) {
         rlimit limit{};
@@ -371,7 +365,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
             WriteIntoFile(type, context, message); // a fatal warning (QT_FATAL_WARNINGS) ends the process next
             return;
         }
-        Release(); // and the fatal message ends the program, as it would have
+        Release();
     }
     lock.unlock();
     previous(type, context, message);
@@ -384,7 +378,7 @@ DisplayCheck::DisplayCheck(std::string_view program) {
     held = new Held;
     held->program = program;
     previous = qInstallMessageHandler(&Hold);
-    // libwayland writes to stderr itself ("XDG_RUNTIME_DIR is invalid or not set").
+    // libwayland writes to stderr itself (docs/packaging.md, "No display").
     HoldStderr();
 }
 

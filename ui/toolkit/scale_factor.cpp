@@ -44,7 +44,6 @@ bool AreUsableScreenFactors(const char* value) {
     return true;
 }
 
-// The factors QT_SCREEN_SCALE_FACTORS gives, none where it is unset or empty.
 std::vector<double> ScreenFactors(const char* value) {
     std::vector<double> factors;
     const QString text = QString::fromLocal8Bit(value == nullptr ? "" : value);
@@ -58,17 +57,14 @@ std::vector<double> ScreenFactors(const char* value) {
     return factors;
 }
 
-// The factor Qt 6.4 takes from QT_FONT_DPI where no screen's factor is given (or where it is 1): the
-// dots per inch over 96, read as a C integer ("0xC0" too), never below 1; 1 where it is unset or
-// ignored (no number, 0 or less).
+// As Qt 6.4 reads QT_FONT_DPI, for screens without a factor: dots per inch over 96, at least 1.
 double FontDpiFactor(const char* value) {
     bool isNumber = false;
     const int dpi = value == nullptr ? 0 : QByteArray(value).trimmed().toInt(&isNumber, 0);
     return isNumber && dpi > 0 ? std::max(1.0, dpi / 96.0) : 1.0;
 }
 
-// The value between double quotes, on one line whatever it holds: a quote, a backslash and every
-// control character written with a backslash.
+// On one line, control characters escaped.
 std::string Quoted(std::string_view value) {
     std::string quoted = "\"";
     for (const char c : value) {
@@ -92,9 +88,7 @@ std::string Quoted(std::string_view value) {
 
 namespace {
 
-// Each of the variables left gives a usable factor, but together they may still give a window no screen
-// shows (16 and 16: 197888 x 142592 pixels; 1/16 and 1/16: 3 x 2): then every one of them that scales
-// goes, with one line.
+// Usable factors may still multiply past what a screen shows (16 and 16): then all that scale go.
 void DropUnshowableScale(const std::string& program) {
     const char* global = std::getenv("QT_SCALE_FACTOR");
     const char* screens = std::getenv("QT_SCREEN_SCALE_FACTORS");

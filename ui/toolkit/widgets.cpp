@@ -238,7 +238,7 @@ void TextField::paintEvent(QPaintEvent* event) {
     const int top = area.y() + (area.height() - metrics.height() + 1) / 2;
     const TextLine line(shown->text, shown->font, this);
     painter.setPen(palette().text().color());
-    // The baseline where a line edit keeps it: at 1.25 it differs from the layout's by a fraction.
+    // A line edit's baseline: at 1.25 the layout's differs by a fraction.
     line.layout.draw(&painter,
                      QPoint(area.x() + kLineEditMargin, top - (qRound(line.line.ascent()) - metrics.ascent())));
 }

@@ -45,7 +45,7 @@ constexpr char kDesignNameProperty[] = "ulmeroDesignName";
 constexpr char kAnnouncesProperty[] = "ulmeroAnnounces"; // on result fields
 constexpr char kUnitProperty[] = "ulmeroUnit";
 constexpr char kDesignUnitProperty[] = "ulmeroDesignUnit";
-// What screen readers hear after each click of a button, and what it was made with.
+// Heard after each click, and as designed.
 constexpr char kHeardProperty[] = "ulmeroHeard";
 constexpr char kDesignHeardProperty[] = "ulmeroDesignHeard";
 
@@ -236,7 +236,7 @@ void Window::AddGroup(ControlName name, std::string_view accessibleName, std::sp
     group->SetName(ToQString(accessibleName));
     group->setProperty(kDesignNameProperty, group->Name());
     if (groups_.empty()) {
-        // Where the focus is in the window, whichever control has it.
+        // Window-wide, whichever control has the focus.
         auto* next = new QShortcut(QKeySequence(Qt::Key_F6), window_.get());
         QObject::connect(next, &QShortcut::activated, next, [this] { FocusGroup(1); });
         auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), window_.get());
@@ -261,7 +261,7 @@ void Window::FocusGroup(int step) {
 }
 
 void Window::SetBuddy(ControlName label, ControlName field) {
-    // The name too, so that screen readers hear of each new caption.
+    // The name too: screen readers hear each new caption.
     auto* text = As<QLabel>(Control(label), label, "label");
     auto* named = As<QLineEdit>(Control(field), field, "text field");
     text->setBuddy(named);

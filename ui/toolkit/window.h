@@ -60,9 +60,7 @@ class Window {
     // The client area keeps its design size.
     Menu AddMenu(ControlName name, std::string_view caption);
 
-    // Text fields and buttons that screen readers take as one named pane, said as the focus comes in; it
-    // shows nothing. F6 and Shift+F6 go to the first focusable member of the next and previous group, in
-    // the order added, wrapping; from outside every group, to the first and the last.
+    // An unseen pane to screen readers; F6/Shift+F6 go to the next/previous one's first member, wrapping.
     void AddGroup(ControlName name, std::string_view accessibleName, std::span<const ControlName> members);
 
     void SetBuddy(ControlName label, ControlName field);
@@ -130,7 +128,7 @@ class Window {
     QWidget* client_;
     detail::ColourBinder* colours_ = nullptr;
     detail::Announcer* announcer_ = nullptr;
-    std::vector<detail::Group*> groups_; // in the order added
+    std::vector<detail::Group*> groups_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* lowestControl_ = nullptr; // the first above labels and lines
     int clientWidth_;

@@ -34,7 +34,7 @@ struct CursorOf : QLineEdit {
     static QRect Rect(const QLineEdit& edit) { return (edit.*(&CursorOf::cursorRect))(); }
 };
 
-// What screen readers take a control to lie in: its group, if it has one; else its widget's parent.
+// Its group, if any, else its widget's parent.
 QAccessibleInterface* InGroup(QWidget* control, QAccessibleInterface* otherwise) {
     if (Group* group = Group::Of(control)) {
         return QAccessible::queryAccessibleInterface(group);
@@ -199,7 +199,7 @@ QString WithoutAccessKey(const QString& caption) {
     return result;
 }
 
-// Qt's account of a push button of a client area, but in its group.
+// Qt's push button, but in its group.
 class ButtonInterface final : public WidgetInterface {
   public:
     explicit ButtonInterface(QPushButton* button) : WidgetInterface(button, QAccessible::Button) {}
@@ -234,7 +234,6 @@ class ButtonInterface final : public WidgetInterface {
     QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
 };
 
-// A panel of the window, named, holding its controls.
 class GroupInterface final : public QAccessibleInterface
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
     ,
@@ -304,7 +303,7 @@ class GroupInterface final : public QAccessibleInterface
         state.invisible = !group_->Area()->isVisible();
         return state;
     }
-    // Where it is on the screen: around its controls.
+    // Around its controls.
     QRect rect() const override {
         QRect around;
         for (const QPointer<QWidget>& member : group_->Members()) {
@@ -324,7 +323,6 @@ class GroupInterface final : public QAccessibleInterface
         return nullptr;
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-    // The language of its name.
     QList<QAccessible::Attribute> attributeKeys() const override {
         return {QAccessible::Attribute::Locale};
     }
@@ -337,7 +335,7 @@ class GroupInterface final : public QAccessibleInterface
     QPointer<Group> group_;
 };
 
-// A client area's controls, but a group's members in their group, which stands where its first would.
+// A group stands among the controls where its first member would.
 class ClientInterface final : public WidgetInterface {
   public:
     explicit ClientInterface(ClientArea* area) : WidgetInterface(area, QAccessible::Client) {}
@@ -540,7 +538,7 @@ QAccessibleInterface* ToolkitAccessible(const QString& className, QObject* objec
         }
     }
     if (className == QLatin1String("QPushButton")) {
-        // Asked for as the button is made, before it is any class of the toolkit's: known by where it lies.
+        // Asked for before it is any toolkit class: known by where it lies.
         auto* button = static_cast<QPushButton*>(object);
         if (dynamic_cast<ClientArea*>(button->parentWidget()) != nullptr) {
             return new ButtonInterface(button);
@@ -621,7 +619,6 @@ void RenewForLanguage([[maybe_unused]] QWidget* widget) {
 
 namespace {
 
-// The group a control belongs to.
 constexpr char kGroupProperty[] = "ulmeroGroup";
 
 } // namespace
@@ -709,7 +706,7 @@ bool FocusFirst::eventFilter(QObject* watched, QEvent* event) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
             Release();
             entering_ = edit;
-            // Where no focus follows (a closing menu), the next event loop turn releases what is held.
+            // Where no focus follows (a closing menu), the next turn releases it.
             QTimer::singleShot(0, this, &FocusFirst::Release);
         }
     }

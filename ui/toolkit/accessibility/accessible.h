@@ -18,9 +18,8 @@ namespace ulmero::toolkit::detail {
 // Once, before the first window.
 void InstallAccessibility();
 
-// Qt tells a field's focus after its cursor, and Orca reads it twice (docs/testing.md, "Every digit").
-// A field's dropped selection, as the focus leaves or its selected text is typed over, is not told
-// (docs/testing.md, "Selections dropped").
+// Focus before cursor, lest Orca read a field twice; dropped selections untold (docs/testing.md, "Every
+// digit", "Selections dropped").
 class FocusFirst final : public QObject {
   public:
     using Sink = void (*)(QAccessibleEvent* event);
@@ -43,8 +42,7 @@ class FocusFirst final : public QObject {
     bool heldCursor_ = false;
 };
 
-// Controls that screen readers take as one named panel (docs/testing.md, "Panels"). A control is in one
-// group at most.
+// One named panel to screen readers (docs/testing.md, "Panels").
 class Group final : public QObject {
   public:
     Group(QWidget* area, const QList<QWidget*>& members);

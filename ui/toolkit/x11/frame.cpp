@@ -22,10 +22,10 @@ namespace ulmero::toolkit::x11 {
 
 namespace {
 
-// A window manager that offers to tell answers almost at once.
+// One that offers to tell answers almost at once.
 constexpr auto kLongestWait = std::chrono::milliseconds(100);
 constexpr auto kPollInterval = std::chrono::microseconds(200);
-// A busy window manager answers within a fraction of a second, and maps nothing meanwhile.
+// A busy window manager answers within a fraction of a second.
 constexpr auto kLongestShowWait = std::chrono::seconds(2);
 constexpr auto kAskAgainEvery = std::chrono::milliseconds(100);
 // WM_NORMAL_HINTS: 18 values, the flags first and the gravity last (ICCCM 4.1.2.3).
@@ -44,8 +44,7 @@ struct Atoms {
     xcb_atom_t frameExtents;
 };
 
-// None when the server lacks one: then no window manager can tell the frame. The request's atom may
-// be none: no window manager offers it.
+// None when the server lacks one; the request's atom alone may be none.
 std::optional<Atoms> KnownAtoms(xcb_connection_t* connection) {
     constexpr std::array<const char*, 4> names = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
                                                   "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
@@ -105,8 +104,6 @@ Values ReadProperty(xcb_connection_t* connection, xcb_get_property_cookie_t cook
     return values;
 }
 
-// None, or one that tells a window's frame only once it has framed it, or one that offers to tell it
-// before; a running one's check window names itself.
 enum class Manager { None, TellsOnMapping, TellsBeforeMapping };
 
 Manager WindowManager(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
@@ -153,9 +150,8 @@ Frame::Frame(QWidget& window) : QObject(&window), window_(window) {
     }
     native_ = static_cast<xcb_window_t>(window.winId());
     if (manager == Manager::TellsOnMapping) {
-        return; // centred as if it had no frame, and its frame then centred around it (ShowAroundCentre)
+        return; // ShowAroundCentre
     }
-    // The window manager reckons the frame from the native window's hints.
     asked_ = Asked{*root, atoms->requestFrameExtents, atoms->frameExtents, std::chrono::steady_clock::now()};
     QCoreApplication::instance()->installNativeEventFilter(this);
     Ask();
@@ -182,8 +178,7 @@ std::optional<QMarginsF> Frame::Answer() const {
     if (connection == nullptr) {
         return std::nullopt;
     }
-    // Left, right, top, bottom in device pixels. Polled: the event cannot be waited for while a window
-    // is made (docs/desktops.md, "The window manager's frame").
+    // Polled: no event is handled while a window is made (docs/desktops.md, "The window manager's frame").
     const auto giveUp = asked_->when + kLongestWait;
     for (;;) {
         const Values extents =
@@ -259,9 +254,8 @@ void Frame::AnsweredLate() {
 }
 
 void Frame::ShowNow() {
-    // Placed as if it had no frame: a window manager that has not told the frame centres it there.
     const bool unknown = native_ != 0 && (!asked_ || late_);
-    late_ = false; // from now on the window manager places the window
+    late_ = false;
     delete std::exchange(askingAgain_, nullptr);
     if (auto show = std::exchange(pendingShow_, {})) {
         if (unknown) {
@@ -278,9 +272,7 @@ void Frame::ShowAroundCentre(const std::function<void()>& show) const {
         show();
         return;
     }
-    // Qt writes the size hints as it maps the window; with the server held, they are amended before the
-    // window manager reads them. The centre gravity puts the frame's centre where the window's centre
-    // was put (ICCCM 4.1.2.3), whatever the frame turns out to be (docs/desktops.md).
+    // Grabbed: Qt writes the hints as it maps; the gravity goes in first (docs/desktops.md).
     xcb_grab_server(connection);
     show();
     const Values hints = ReadProperty(

@@ -24,8 +24,7 @@ class Frame final : public QObject, public QAbstractNativeEventFilter {
     QMarginsF Predicted();
     // Now, and again if the frame is told late.
     void Place(std::function<void()> place);
-    // Now, or on a late answer (two seconds at most); without an answer, for the window manager to
-    // centre the frame where the window was put.
+    // Now, or on a late answer (two seconds at most).
     void Show(std::function<void()> show);
     bool ShowPending() const { return static_cast<bool>(pendingShow_); }
 
@@ -46,11 +45,10 @@ class Frame final : public QObject, public QAbstractNativeEventFilter {
     std::optional<QMarginsF> Answer() const;
     void AnsweredLate();
     void ShowNow();
-    // Shows it with the centre gravity: the window manager centres the frame on the window's centre.
     void ShowAroundCentre(const std::function<void()>& show) const;
 
     QWidget& window_;
-    std::uint32_t native_ = 0; // the native window, on the X server, where a window manager runs
+    std::uint32_t native_ = 0; // where a window manager runs
     std::optional<Asked> asked_;
     std::optional<QMarginsF> predicted_;
     bool late_ = false;
