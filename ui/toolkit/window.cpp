@@ -290,20 +290,27 @@ std::string Window::DesignAccessibleName(ControlName control) const {
     return name.toString().toStdString();
 }
 
+namespace {
+
+// The value a control was made with; a fault in the form that names a control made without one.
+QVariant MadeWith(const QWidget* widget, const char* property, ControlName control, const char* without) {
+    const QVariant value = widget->property(property);
+    if (!value.isValid()) {
+        qFatal("%s %s", control.ObjectName().c_str(), without);
+    }
+    return value;
+}
+
+} // namespace
+
 void Window::SetUnit(ControlName field, std::string_view unit) {
     QWidget* widget = Control(field);
-    if (!widget->property(kAnnouncesProperty).isValid()) {
-        qFatal("%s shows no results", field.ObjectName().c_str());
-    }
+    MadeWith(widget, kAnnouncesProperty, field, "shows no results");
     widget->setProperty(kUnitProperty, ToQString(unit));
 }
 
 std::string Window::DesignUnit(ControlName field) const {
-    const QVariant unit = Control(field)->property(kDesignUnitProperty);
-    if (!unit.isValid()) {
-        qFatal("%s shows no results", field.ObjectName().c_str());
-    }
-    return unit.toString().toStdString();
+    return MadeWith(Control(field), kDesignUnitProperty, field, "shows no results").toString().toStdString();
 }
 
 void Window::SetTabIndexes(std::span<const TabStop> stops) {
@@ -330,18 +337,14 @@ void Window::SetTabIndexes(std::span<const TabStop> stops) {
 
 void Window::SetHeard(ControlName button, std::string_view heard) {
     QWidget* widget = Control(button);
-    if (!widget->property(kDesignHeardProperty).isValid()) {
-        qFatal("%s is heard of after no click", button.ObjectName().c_str());
-    }
+    MadeWith(widget, kDesignHeardProperty, button, "is heard of after no click");
     widget->setProperty(kHeardProperty, ToQString(heard));
 }
 
 std::string Window::DesignHeard(ControlName button) const {
-    const QVariant heard = Control(button)->property(kDesignHeardProperty);
-    if (!heard.isValid()) {
-        qFatal("%s is heard of after no click", button.ObjectName().c_str());
-    }
-    return heard.toString().toStdString();
+    return MadeWith(Control(button), kDesignHeardProperty, button, "is heard of after no click")
+        .toString()
+        .toStdString();
 }
 
 std::string Window::Text(ControlName field) const {
